@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+
+namespace vt {
+
+// Every message the program shows the user goes through this interface:
+// message boxes in the program, recorded texts and scripted answers in tests.
+class Notifier {
+public:
+    virtual ~Notifier() = default;
+    // Warning icon and an OK button.
+    virtual void warn(const QString& text) = 0;
+    // Yes/No question; true for Yes.
+    virtual bool question(const QString& text) = 0;
+    // Error icon and an OK button.
+    virtual void error(const QString& text) = 0;
+};
+
+} // namespace vt

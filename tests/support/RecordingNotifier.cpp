@@ -1,0 +1,24 @@
+#include "support/RecordingNotifier.h"
+
+namespace vt::test {
+
+void RecordingNotifier::warn(const QString& text)
+{
+    warnings << text;
+    all << text;
+}
+
+bool RecordingNotifier::question(const QString& text)
+{
+    questions << text;
+    all << text;
+    return answers.isEmpty() ? false : answers.takeFirst();
+}
+
+void RecordingNotifier::error(const QString& text)
+{
+    errors << text;
+    all << text;
+}
+
+} // namespace vt::test

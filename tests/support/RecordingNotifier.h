@@ -1,0 +1,27 @@
+#pragma once
+
+#include "common/Notifier.h"
+
+#include <QStringList>
+#include <QList>
+
+namespace vt::test {
+
+// Records every message instead of showing it; questions take scripted answers
+// (No when the script runs out).
+class RecordingNotifier : public Notifier {
+public:
+    void warn(const QString& text) override;
+    bool question(const QString& text) override;
+    void error(const QString& text) override;
+
+    QStringList warnings;
+    QStringList questions;
+    QStringList errors;
+    QList<bool> answers;
+
+    // Every text in the order shown.
+    QStringList all;
+};
+
+} // namespace vt::test
