@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QImage>
+#include <QRgb>
+#include <QString>
+
+#include <array>
+
+class QPainter;
+
+namespace vt {
+
+constexpr int kSkinFirstId = 101;
+constexpr int kSkinSlotCount = 400;  // ids 101 .. 500
+
+// Every skin image, decoded once from the program's resources (":/skin/<id>.png",
+// with "@2x" variants for high-density screens) and kept for the whole run.
+// One object, owned by the program and handed to every skinned control and the graph.
+class SkinImages {
+public:
+    // Decodes every id 101 .. 500 the first time; later calls return at once.
+    void LoadSkinImages();
+    bool imagesLoaded() const { return loaded_; }
+
+    // Empty image for an id without a resource.
+    const QImage& image(int id) const;
+    int width(int id) const;
+    int height(int id) const;
+
+private:
+    bool loaded_ = false;
+    std::array<QImage, kSkinSlotCount> images_;
+};
+
+// Id texts are decimal ("137"); an id outside 101 .. 500 draws nothing.
+int SkinIdFromText(const QString& idText);
+
+// Plain at (x, y); stretched into (x, y, widthOverride, heightOverride) when heightOverride
+// is not 0; rotated clockwise about the image centre with its bounding square at (0, 0) when
+// angle is not 0. An angle of exactly 360 draws unrotated and sets angle to 0.
+void DrawSkinImage(const SkinImages& skin, const QString& idText, QPainter& surface, float x, float y,
+                   float& angle, int heightOverride = 0, int widthOverride = 0);
+// Rows from round(top) to the bottom, at the place they have when drawn whole at (0, 0).
+void DrawSkinImageBelow(const SkinImages& skin, const QString& idText, QPainter& surface, float top);
+// Columns 0 .. round(right) - 1, full height, at (0, 0).
+void DrawSkinImageLeftOf(const SkinImages& skin, const QString& idText, QPainter& surface, float right);
+// 12 px skin font; position "X,Y"; with cells > 0 the text is centred in cells of 6 px.
+void DrawSkinText(QPainter& surface, const QString& text, QRgb argb, const QString& position, int cells);
+
+// The face standing in for the skin font on this machine.
+QString SkinFontFamily();
+
+} // namespace vt

@@ -1,0 +1,124 @@
+#include "presets/PresetFile.h"
+
+#include <QFile>
+#include <QSaveFile>
+#include <QtEndian>
+
+namespace vt {
+namespace {
+
+// Field offsets inside one record.
+enum : int {
+    OffKind = 0,
+    OffValue = 1,
+    OffFilterType = 5,
+    OffFreqIndex = 6,
+    OffGain = 10,
+    OffQIndex = 14,
+    OffSqIndex = 18,
+    OffDefined = 22,
+    OffPerBassMode = 24,
+    OffBandOff = 26,
+};
+
+void PutRecord(uchar* p, const ParamSlot& s)
+{
+    p[OffKind] = s.kind;
+    qToLittleEndian<qint32>(s.value, p + OffValue);
+    p[OffFilterType] = s.filterType;
+    qToLittleEndian<qint32>(s.freqIndex, p + OffFreqIndex);
+    qToLittleEndian<qint32>(s.gain, p + OffGain);
+    qToLittleEndian<qint32>(s.qIndex, p + OffQIndex);
+    qToLittleEndian<qint32>(s.sqIndex, p + OffSqIndex);
+    qToLittleEndian<qint16>(s.defined, p + OffDefined);
+    qToLittleEndian<qint16>(s.perBassMode, p + OffPerBassMode);
+    qToLittleEndian<qint16>(s.bandOff, p + OffBandOff);
+}
+
+ParamSlot GetRecord(const uchar* p)
+{
+    ParamSlot s;
+    s.kind = p[OffKind];
+    s.value = qFromLittleEndian<qint32>(p + OffValue);
+    s.filterType = p[OffFilterType];
+    s.freqIndex = qFromLittleEndian<qint32>(p + OffFreqIndex);
+    s.gain = qFromLittleEndian<qint32>(p + OffGain);
+    s.qIndex = qFromLittleEndian<qint32>(p + OffQIndex);
+    s.sqIndex = qFromLittleEndian<qint32>(p + OffSqIndex);
+    s.defined = qFromLittleEndian<qint16>(p + OffDefined);
+    s.perBassMode = qFromLittleEndian<qint16>(p + OffPerBassMode);
+    s.bandOff = qFromLittleEndian<qint16>(p + OffBandOff);
+    return s;
+}
+
+void SetError(QString* error, const QString& text)
+{
+    if (error)
+        *error = text;
+}
+
+} // namespace
+
+QByteArray EncodePresetTable(const SlotTable& table)
+{
+    QByteArray bytes(static_cast<int>(kPresetFileSize), '\0');
+    auto* p = reinterpret_cast<uchar*>(bytes.data());
+    for (int n = 0; n < kPresetRecordCount; ++n)
+        PutRecord(p + n * kPresetRecordSize, table[n % kSlotCount][n / kSlotCount]);
+    return bytes;
+}
+
+bool DecodePresetTable(const QByteArray& bytes, SlotTable& table, QString* error)
+{
+    if (bytes.size() != kPresetFileSize) {
+        SetError(error, QStringLiteral("Not a preset file: it has %1 bytes, a preset file has %2.")
+                            .arg(bytes.size())
+                            .arg(kPresetFileSize));
+        return false;
+    }
+    const auto* p = reinterpret_cast<const uchar*>(bytes.constData());
+    for (int n = 0; n < kPresetRecordCount; ++n)
+        table[n % kSlotCount][n / kSlotCount] = GetRecord(p + n * kPresetRecordSize);
+    return true;
+}
+
+bool WritePresetFile(const QString& path, const SlotTable& table, QString* error)
+{
+    // Written beside the target and renamed over it, so a failed write never
+    // leaves half a preset behind.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        SetError(error, QStringLiteral("Cannot write %1: %2").arg(path, file.errorString()));
+        return false;
+    }
+    const QByteArray bytes = EncodePresetTable(table);
+    if (file.write(bytes) != bytes.size() || !file.commit()) {
+        SetError(error, QStringLiteral("Cannot write %1: %2").arg(path, file.errorString()));
+        return false;
+    }
+    return true;
+}
+
+bool ReadPresetFile(const QString& path, SlotTable& table, QString* error)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        SetError(error, QStringLiteral("Cannot open %1: %2").arg(path, file.errorString()));
+        return false;
+    }
+    if (file.size() != kPresetFileSize) {
+        SetError(error, QStringLiteral("%1 is not a preset file: it has %2 bytes, a preset file has %3.")
+                            .arg(path)
+                            .arg(file.size())
+                            .arg(kPresetFileSize));
+        return false;
+    }
+    const QByteArray bytes = file.readAll();
+    if (bytes.size() != kPresetFileSize) {
+        SetError(error, QStringLiteral("Cannot read %1: %2").arg(path, file.errorString()));
+        return false;
+    }
+    return DecodePresetTable(bytes, table, error);
+}
+
+} // namespace vt

@@ -1,0 +1,29 @@
+#include "presets/ui/QtPresetDialogs.h"
+
+#include <QCoreApplication>
+#include <QFileDialog>
+
+namespace vt {
+namespace {
+
+QString Filter(const QString& extension)
+{
+    return QStringLiteral("KTV files (*%1)").arg(extension);
+}
+
+} // namespace
+
+QString QtPresetDialogs::BrowsePresetFile(const QString& extension)
+{
+    return QFileDialog::getOpenFileName(parent_, QStringLiteral("Browse Preset file"),
+                                        QCoreApplication::applicationDirPath(), Filter(extension));
+}
+
+QString QtPresetDialogs::AskPresetFileName(const QString& extension)
+{
+    // The dialog asks before overwriting an existing file.
+    return QFileDialog::getSaveFileName(parent_, QStringLiteral("Save Preset file"),
+                                        QCoreApplication::applicationDirPath(), Filter(extension));
+}
+
+} // namespace vt
