@@ -5,22 +5,46 @@
 #include <QFile>
 #include <QFont>
 #include <QFontDatabase>
+#include <QGuiApplication>
 #include <QPainter>
 #include <QStringList>
+
+// The generated skin is compiled into this static library; naming its initialiser
+// here keeps the linker from dropping it.
+static void InitSkinResources()
+{
+    Q_INIT_RESOURCE(veltrane_skin);
+}
 
 namespace vt {
 
 void SkinImages::LoadSkinImages()
 {
+    LoadSkinImages(qGuiApp ? qGuiApp->devicePixelRatio() : 1.0);
+}
+
+void SkinImages::LoadSkinImages(qreal devicePixelRatio)
+{
     if (loaded_)
         return;
     loaded_ = true;
+    InitSkinResources();
+    const bool highDensity = devicePixelRatio > 1.0;
     for (int slot = 0; slot < kSkinSlotCount; ++slot) {
         const int id = slot + kSkinFirstId;
-        // QImage picks the "@2x" file itself on high-density screens when it exists.
-        const QString path = QStringLiteral(":/skin/%1.png").arg(id);
-        if (QFile::exists(path))
-            images_[slot] = QImage(path);
+        const QString plain = QStringLiteral(":/skin/%1.png").arg(id);
+        const QString dense = QStringLiteral(":/skin/%1@2x.png").arg(id);
+        if (highDensity && QFile::exists(dense)) {
+            QImage img(dense);
+            img.setDevicePixelRatio(2.0);
+            images_[slot] = std::move(img);
+        } else if (QFile::exists(plain)) {
+            images_[slot] = QImage(plain);
+            images_[slot].setDevicePixelRatio(1.0);
+        }
+        // Premultiplied is what the raster painter composes fastest.
+        if (!images_[slot].isNull())
+            images_[slot].convertTo(QImage::Format_ARGB32_Premultiplied);
     }
 }
 
@@ -57,17 +81,17 @@ void DrawSkinImage(const SkinImages& skin, const QString& idText, QPainter& surf
 {
     const int id = SkinIdFromText(idText);
     const QImage& img = skin.image(id);
-    if (angle == 360.0f) {
-        surface.resetTransform();
+    // The surface's own transformation is its identity here: a control's painter starts
+    // untransformed, and leaving it as it is keeps the offsets of a parent rendering it.
+    if (angle == 360.0f)
         angle = 0.0f;
-    }
     if (img.isNull())
         return;
     const qreal w = skin.width(id);
     const qreal h = skin.height(id);
     if (angle != 0.0f) {
         surface.save();
-        surface.resetTransform();
+        surface.setRenderHint(QPainter::SmoothPixmapTransform);
         surface.translate(w / 2, h / 2);
         surface.rotate(angle);
         surface.drawImage(QRectF(-w / 2, -h / 2, w, h), img);

@@ -18,12 +18,16 @@ constexpr int kSkinSlotCount = 400;  // ids 101 .. 500
 // One object, owned by the program and handed to every skinned control and the graph.
 class SkinImages {
 public:
-    // Decodes every id 101 .. 500 the first time; later calls return at once.
+    // Decodes every id 101 .. 500 the first time; later calls return at once. Takes the
+    // "@2x" images when a screen of the running application is of high density.
     void LoadSkinImages();
+    // The same for a given device pixel ratio: above 1 the "@2x" images are taken.
+    void LoadSkinImages(qreal devicePixelRatio);
     bool imagesLoaded() const { return loaded_; }
 
-    // Empty image for an id without a resource.
+    // Empty image for an id without a resource. A "@2x" image carries device pixel ratio 2.
     const QImage& image(int id) const;
+    // Size in logical pixels (the catalogue's size whatever the density), 0 when empty.
     int width(int id) const;
     int height(int id) const;
 
@@ -37,7 +41,8 @@ int SkinIdFromText(const QString& idText);
 
 // Plain at (x, y); stretched into (x, y, widthOverride, heightOverride) when heightOverride
 // is not 0; rotated clockwise about the image centre with its bounding square at (0, 0) when
-// angle is not 0. An angle of exactly 360 draws unrotated and sets angle to 0.
+// angle is not 0 (x and y unused). An angle of exactly 360 draws unrotated and sets angle
+// to 0. Coordinates are those of the surface as handed in (a control's own painter).
 void DrawSkinImage(const SkinImages& skin, const QString& idText, QPainter& surface, float x, float y,
                    float& angle, int heightOverride = 0, int widthOverride = 0);
 // Rows from round(top) to the bottom, at the place they have when drawn whole at (0, 0).

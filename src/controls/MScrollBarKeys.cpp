@@ -1,0 +1,212 @@
+// MScrollBar: arrow keys, wheel notches and the entry box of the band strip.
+
+#include "controls/MScrollBar.h"
+
+#include "controls/ScrollBarForms.h"
+#include "model/FrequencyTables.h"
+#include "model/ParamStore.h"
+#include "model/ValueScales.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QLocale>
+#include <QWheelEvent>
+
+#include <algorithm>
+
+namespace vt {
+
+namespace {
+
+constexpr int kWheelNotch = 120;
+
+// A typed frequency is clamped to the whole scale, never to a band's own limits, so
+// the band kind and page passed along do not matter.
+int ClampTypedFrequency(int index) { return ClampFrequencyIndex(index, false, 0, 0); }
+
+} // namespace
+
+void MScrollBar::keyPressEvent(QKeyEvent* event)
+{
+    Step step = Step::None;
+    switch (event->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Right: step = Step::Up; break;
+    case Qt::Key_Down:
+    case Qt::Key_Left: step = Step::Down; break;
+    default: break;
+    }
+    if (handleKey(step, step != Step::None))
+        event->accept();
+    else
+        event->ignore();
+}
+
+void MScrollBar::wheelEvent(QWheelEvent* event)
+{
+    const int delta = event->angleDelta().y();
+    const bool notch = event->angleDelta().x() == 0 && (delta == kWheelNotch || delta == -kWheelNotch) &&
+                       event->modifiers() == Qt::NoModifier;
+    if (notch && handleKey(delta > 0 ? Step::Up : Step::Down, true))
+        event->accept();
+    else
+        event->ignore();
+}
+
+// Returns whether the key was taken (swallowed keys count as taken).
+bool MScrollBar::handleKey(Step step, bool arrow)
+{
+    if (!tVisible_)
+        return false;
+    if (!isEnabled() || locked() || eqDisabled_)
+        return true;
+    const bool up = step == Step::Up;
+    if (entry_->isVisible()) {
+        if (arrow)
+            stepEntryValue(up);
+        emit Scroll();
+        update();
+        return true;
+    }
+    if (type_ == 1) {
+        const StripRows rows{tallStyle_};
+        if (rows.inFreqRow(hoverPoint_.y()) || rows.inQRow(hoverPoint_.y())) {
+            if (arrow) {
+                if (rows.inFreqRow(hoverPoint_.y()))
+                    stepFreq(up);
+                else
+                    stepQ(up);
+            }
+            emit Scroll();
+            update();
+            return true;
+        }
+    }
+    if (!pointerInside_ || !arrow)
+        return false;
+    const int before = position_;
+    if (up && position_ < maxValue_)
+        ++position_;
+    else if (!up && position_ >= 1)
+        --position_;
+    if (position_ != before) {
+        emit Scroll();
+        update();
+    }
+    return true;
+}
+
+void MScrollBar::stepFreq(bool up)
+{
+    freq_ = ClampTypedFrequency(freq_ + (up ? 1 : -1));
+}
+
+void MScrollBar::stepQ(bool up)
+{
+    if (qType_ == 0)
+        q_ = ClampQ(up ? StepUp(q_) : StepDown(q_));
+    else
+        sQ_ = ClampShelfQ(up ? StepUp(sQ_) : StepDown(sQ_));
+}
+
+void MScrollBar::stepEntryValue(bool up)
+{
+    switch (entryField_) {
+    case EntryGain: {
+        const int raw = ClampGain(position_ + 10 + (up ? 1 : -1));
+        position_ = raw - 10;
+        entry_->setText(GainText(raw));
+        break;
+    }
+    case EntryFreq:
+        stepFreq(up);
+        entry_->setText(FrequencyText(freq_));
+        break;
+    case EntryQ:
+        stepQ(up);
+        entry_->setText(QText(qType_ == 0 ? q_ : sQ_));
+        break;
+    }
+}
+
+void MScrollBar::openEntry(EntryField field)
+{
+    const StripRows rows{tallStyle_};
+    QPoint at;
+    QString text;
+    switch (field) {
+    case EntryGain:
+        at = rows.gainEntry();
+        text = GainText(position_ + 10);
+        break;
+    case EntryFreq:
+        at = rows.freqEntry();
+        text = FrequencyText(std::clamp(freq_, 0, kFrequencyCount - 1));
+        break;
+    case EntryQ:
+        at = rows.qEntry();
+        text = QText(std::clamp(qType_ == 0 ? q_ : sQ_, 0, kQCount - 1));
+        break;
+    }
+    entry_->move(at);
+    entry_->setText(text);
+    entry_->show();
+    entryField_ = field;
+    focusPending_ = true;
+    moved_ = true;
+}
+
+void MScrollBar::commitEntry()
+{
+    if (!entry_->isVisible())
+        return;
+    static const char* const kDefaults[] = {"0.0", "100", "0.70"};
+    QString text = entry_->text().trimmed();
+    bool isNumber = false;
+    double number = QLocale::c().toDouble(text, &isNumber);
+    if (!isNumber) {
+        text = QString::fromLatin1(kDefaults[entryField_]);
+        number = text.toDouble();
+    }
+    switch (entryField_) {
+    case EntryGain:
+        position_ = ClampGain(GainFromText(text)) - 10;
+        break;
+    case EntryFreq:
+        freq_ = ClampTypedFrequency(FrequencyToIndex(static_cast<float>(number)));
+        break;
+    case EntryQ:
+        if (qType_ != 0)
+            sQ_ = ClampShelfQ(QToIndex(static_cast<float>(number)));
+        else
+            q_ = ClampQ(QToIndex(static_cast<float>(number)));
+        break;
+    }
+    hideEntry();
+    emit Scroll();
+    update();
+}
+
+void MScrollBar::hideEntry()
+{
+    focusPending_ = false;
+    if (entry_->isVisible()) {
+        const bool hadFocus = entry_->hasFocus();
+        entry_->hide();
+        if (hadFocus)
+            setFocus(Qt::OtherFocusReason);
+    }
+}
+
+bool MScrollBar::eventFilter(QObject* watched, QEvent* event)
+{
+    // Leaving the box drops what was typed.
+    if (watched == entry_ && event->type() == QEvent::FocusOut && entry_->isVisible()) {
+        const auto reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason != Qt::PopupFocusReason)
+            entry_->hide();
+    }
+    return SkinnedControl::eventFilter(watched, event);
+}
+
+} // namespace vt

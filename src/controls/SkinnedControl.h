@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QPixmap>
+#include <QWidget>
+
+namespace vt {
+
+class ParamStore;
+class SkinImages;
+struct HiddenFlags;
+
+// What the slider, the drop-down list and the image button share: the skin they draw
+// from, the parameter store and hidden flags they read their lock state from, and the
+// drawing scheme. Qt composites a child widget over its parent and double-buffers the
+// window, so there is no need to capture the parent's pixels: the control keeps its
+// static images in a cached layer (made by BkGround_Init) and paints that layer and its
+// moving parts in paintEvent. Nothing is drawn before the first BkGround_Init.
+class SkinnedControl : public QWidget {
+    Q_OBJECT
+public:
+    explicit SkinnedControl(SkinImages& skin, QWidget* parent = nullptr);
+
+    // Prepares the static layer and lets the control draw. ShowHide is accepted for the
+    // callers that pass it; with nothing to capture it changes nothing.
+    void BkGround_Init(bool ShowHide = true);
+    // Repaints now (does nothing before the first BkGround_Init).
+    void Refresh();
+    bool isReady() const { return ready_; }
+
+    // Lock conditions come from here; without a store nothing is bass-mode locked,
+    // without hidden flags every address counts as shown.
+    void setParamStore(const ParamStore* store);
+    const ParamStore* paramStore() const { return store_; }
+    void setHiddenFlags(const HiddenFlags* flags);
+    const HiddenFlags* hiddenFlags() const { return hidden_; }
+
+    SkinImages& skin() const { return skin_; }
+    QSize sizeHint() const override { return size(); }
+
+protected:
+    bool addressHidden(int address) const;
+    bool closing() const;
+
+    // Static images, drawn once per BkGround_Init (and again when the size, the screen
+    // density or a property that changes them changes).
+    virtual void paintStaticLayer(QPainter&) {}
+    virtual void paintMovingParts(QPainter& painter) = 0;
+    void invalidateStaticLayer();
+    // The control's pixel size is fixed by its form.
+    void setControlSize(int width, int height);
+
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    SkinImages& skin_;
+    const ParamStore* store_ = nullptr;
+    const HiddenFlags* hidden_ = nullptr;
+    bool ready_ = false;
+    bool staticDirty_ = true;
+    QPixmap staticLayer_;
+};
+
+} // namespace vt

@@ -1,0 +1,86 @@
+// veltrane-skingen OUTDIR
+//
+// Draws every image of the skin catalogue into OUTDIR as <id>.png (1x) and <id>@2x.png
+// (for high-density screens) and writes OUTDIR/skin.qrc, which lists them under the
+// resource prefix /skin. Runs without a display.
+
+#include "SkinCatalogue.h"
+
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QSaveFile>
+#include <QTextStream>
+
+#include <cstdio>
+#include <exception>
+
+namespace {
+
+QImage render(const skin::SkinEntry& e, int scale)
+{
+    QImage img(e.width * scale, e.height * scale, QImage::Format_ARGB32_Premultiplied);
+    img.setDevicePixelRatio(scale);
+    img.fill(Qt::transparent);
+    QPainter p(&img);
+    p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
+    e.draw(p, QRectF(0, 0, e.width, e.height));
+    p.end();
+    return img;
+}
+
+bool writeQrc(const QString& dir, const std::vector<skin::SkinEntry>& entries)
+{
+    QSaveFile f(QDir(dir).filePath(QStringLiteral("skin.qrc")));
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Text))
+        return false;
+    QTextStream out(&f);
+    out << "<!DOCTYPE RCC>\n<RCC version=\"1.0\">\n<qresource prefix=\"/skin\">\n";
+    for (const auto& e : entries)
+        out << "  <file>" << e.id << ".png</file>\n  <file>" << e.id << "@2x.png</file>\n";
+    out << "</qresource>\n</RCC>\n";
+    out.flush();
+    return f.commit();
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    // Fonts and painting work on the offscreen platform: no display is needed at build time.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: veltrane-skingen OUTDIR\n");
+        return 2;
+    }
+    const QString dir = QString::fromLocal8Bit(argv[1]);
+    if (!QDir().mkpath(dir)) {
+        std::fprintf(stderr, "veltrane-skingen: cannot create %s\n", argv[1]);
+        return 1;
+    }
+    try {
+        const std::vector<skin::SkinEntry> entries = skin::SkinCatalogue();
+        for (const auto& e : entries) {
+            for (int scale : {1, 2}) {
+                const QString name = scale == 1 ? QStringLiteral("%1.png").arg(e.id)
+                                                : QStringLiteral("%1@2x.png").arg(e.id);
+                const QString path = QDir(dir).filePath(name);
+                if (!render(e, scale).save(path, "PNG")) {
+                    std::fprintf(stderr, "veltrane-skingen: cannot write %s\n", qPrintable(path));
+                    return 1;
+                }
+            }
+        }
+        if (!writeQrc(dir, entries)) {
+            std::fprintf(stderr, "veltrane-skingen: cannot write skin.qrc\n");
+            return 1;
+        }
+    } catch (const std::exception& ex) {
+        std::fprintf(stderr, "veltrane-skingen: %s\n", ex.what());
+        return 1;
+    }
+    return 0;
+}
