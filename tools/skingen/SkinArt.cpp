@@ -56,9 +56,10 @@ void drawFittedText(QPainter& p, const QRectF& r, const QString& text, int fontP
 
 void drawStripText(QPainter& p, const QRectF& r, const QString& text, const QColor& colour)
 {
-    // The largest font whose inked height (caps and any descenders) fits the strip.
+    // The largest font, up to the plates' 11 px, whose inked height (caps and any
+    // descenders) fits the strip.
     QFont font = pal::plateFont(6);
-    for (int px = 7; px <= 40; ++px) {
+    for (int px = 7; px <= 11; ++px) {
         QFont bigger = pal::plateFont(px);
         const QFontMetricsF fm(bigger);
         if (fm.tightBoundingRect(text).height() > r.height() - 0.5 || fm.horizontalAdvance(text) > r.width() - 1)
