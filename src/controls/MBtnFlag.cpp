@@ -174,6 +174,7 @@ void MBtnFlag::wheelEvent(QWheelEvent* event)
         event->ignore();
         return;
     }
+    event->accept();
     emit Wheel(delta > 0);
 }
 

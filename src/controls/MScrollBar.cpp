@@ -250,7 +250,7 @@ qreal MScrollBar::knobAngle() const
 
 int MScrollBar::entryField() const
 {
-    return entry_->isVisible() ? entryField_ : -1;
+    return entry_->isHidden() ? -1 : entryField_;
 }
 
 bool MScrollBar::bassModeParam() const

@@ -85,6 +85,8 @@ public:
     qreal knobAngle() const;
     // Which value the open entry box edits: 0 gain, 1 frequency, 2 Q; -1 when closed.
     int entryField() const;
+    // The value text shown for the current position (band strips show the gain).
+    QString valueText() const;
 
 signals:
     void Scroll();

@@ -61,7 +61,7 @@ bool MScrollBar::handleKey(Step step, bool arrow)
     if (!isEnabled() || locked() || eqDisabled_)
         return true;
     const bool up = step == Step::Up;
-    if (entry_->isVisible()) {
+    if (!entry_->isHidden()) {
         if (arrow)
             stepEntryValue(up);
         emit Scroll();
@@ -158,7 +158,7 @@ void MScrollBar::openEntry(EntryField field)
 
 void MScrollBar::commitEntry()
 {
-    if (!entry_->isVisible())
+    if (entry_->isHidden())
         return;
     static const char* const kDefaults[] = {"0.0", "100", "0.70"};
     QString text = entry_->text().trimmed();
@@ -190,7 +190,7 @@ void MScrollBar::commitEntry()
 void MScrollBar::hideEntry()
 {
     focusPending_ = false;
-    if (entry_->isVisible()) {
+    if (!entry_->isHidden()) {
         const bool hadFocus = entry_->hasFocus();
         entry_->hide();
         if (hadFocus)
@@ -201,7 +201,7 @@ void MScrollBar::hideEntry()
 bool MScrollBar::eventFilter(QObject* watched, QEvent* event)
 {
     // Leaving the box drops what was typed.
-    if (watched == entry_ && event->type() == QEvent::FocusOut && entry_->isVisible()) {
+    if (watched == entry_ && event->type() == QEvent::FocusOut && !entry_->isHidden()) {
         const auto reason = static_cast<QFocusEvent*>(event)->reason();
         if (reason != Qt::PopupFocusReason)
             entry_->hide();

@@ -33,6 +33,13 @@ int ClampIndex(int index, int count) { return std::clamp(index, 0, count - 1); }
 
 } // namespace
 
+QString MScrollBar::valueText() const
+{
+    if (type_ == 1)
+        return GainText(std::min(position_, maxValue_) + 10);
+    return validValueType() ? PositionText(valueType_, std::min(position_, maxValue_)) : QString();
+}
+
 QRgb MScrollBar::textColour() const
 {
     return locked() ? kLockedTextColour : kTextColour;
@@ -114,8 +121,7 @@ void MScrollBar::paintFader(QPainter& p, qreal c)
     if (!isLocked)
         DrawSkinImageBelow(skin(), QStringLiteral("103"), p, c);
     Draw(skin(), p, isLocked ? 107 : (forceShowFocus_ ? 270 : 102), 24, c - 11);
-    const QString text = validValueType() ? PositionText(valueType_, position_) : QString();
-    Text(p, text, textColour(), {30, 160}, 2);
+    Text(p, valueText(), textColour(), {30, 160}, 2);
     paintSignButton(p, {13, 161});
 }
 
@@ -138,7 +144,7 @@ void MScrollBar::paintStrip(QPainter& p, qreal c)
     const int thumb = forceShowFocus_ && !isLocked && !eqDisabled_ ? 270 : (isLocked ? 107 : 102);
     Draw(s, p, thumb, 16, c - 8);
     const QRgb colour = textColour();
-    Text(p, GainText(position_ + 10), colour, rows.gainText(), 4);
+    Text(p, valueText(), colour, rows.gainText(), 4);
     const int qIndex = ClampIndex(qType_ == 0 ? q_ : sQ_, kQCount);
     Text(p, QText(qIndex), colour, rows.qText(), 5);
     Text(p, FrequencyText(ClampIndex(freq_, kFrequencyCount)), colour, rows.freqText(), 4);
@@ -165,8 +171,7 @@ void MScrollBar::paintHorizontal(QPainter& p, qreal c, int cells)
     const HScrollLayout& l = HScrollLayoutOf(hLayout_);
     DrawSkinImageLeftOf(skin(), QString::number(horizontalFill()), p, c);
     Draw(skin(), p, locked() ? 108 : 137, c - 7.5, origin_.y());
-    const QString text = validValueType() ? PositionText(valueType_, position_) : QString();
-    Text(p, text, textColour(), l.textAt, cells);
+    Text(p, valueText(), textColour(), l.textAt, cells);
     if (hScrollSize_ == 3)
         paintSignButton(p, {140, signPressed_ ? 6 : 5});
 }
@@ -181,16 +186,14 @@ void MScrollBar::paintSmall(QPainter& p, qreal c)
         fill = 277;
     DrawSkinImageLeftOf(skin(), QString::number(fill), p, c);
     Draw(skin(), p, isLocked ? 108 : 137, c - 7.5, 18);
-    const QString text = validValueType() ? PositionText(valueType_, position_) : QString();
-    Text(p, text, textColour(), {64, 2}, 3);
+    Text(p, valueText(), textColour(), {64, 2}, 3);
 }
 
 void MScrollBar::paintKnob(QPainter& p)
 {
     float angle = static_cast<float>(knobAngle());
     DrawSkinImage(skin(), QStringLiteral("182"), p, 0, 0, angle);
-    const QString text = validValueType() ? PositionText(valueType_, position_) : QString();
-    Text(p, text, textColour(), {58, 140}, 2);
+    Text(p, valueText(), textColour(), {58, 140}, 2);
 }
 
 void MScrollBar::paintLevel(QPainter& p, qreal c)
@@ -198,8 +201,7 @@ void MScrollBar::paintLevel(QPainter& p, qreal c)
     const int fill = muteAddr_ != 0 && muted() ? 274 : 221;
     DrawSkinImageLeftOf(skin(), QString::number(fill), p, c);
     Draw(skin(), p, 137, c - 7.5, 4);
-    const QString text = validValueType() ? PositionText(valueType_, position_) : QString();
-    Text(p, text, textColour(), {159, 8}, 2);
+    Text(p, valueText(), textColour(), {159, 8}, 2);
 }
 
 } // namespace vt
