@@ -65,7 +65,7 @@ void ComboDropList::paintEvent(QPaintEvent*)
 
 void ComboDropList::mouseMoveEvent(QMouseEvent* event)
 {
-    if (inert_)
+    if (inert())
         return;
     const int row = rowAt(event->position().y());
     if (row >= 0 && row != highlighted_)
@@ -74,12 +74,12 @@ void ComboDropList::mouseMoveEvent(QMouseEvent* event)
 
 void ComboDropList::mousePressEvent(QMouseEvent* event)
 {
-    pressed_ = !inert_ && event->button() == Qt::LeftButton;
+    pressed_ = !inert() && event->button() == Qt::LeftButton;
 }
 
 void ComboDropList::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (!pressed_ || inert_)
+    if (!pressed_ || inert())
         return;
     pressed_ = false;
     if (!rect().contains(event->position().toPoint()))

@@ -3,6 +3,8 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <functional>
+
 namespace vt {
 
 // The plain list a drop-down list shows when dropped ("List1"): a borderless tool
@@ -23,8 +25,8 @@ public:
     int listHeight() const { return kRowHeight * (count() + 1) - 1; }
     int highlighted() const { return highlighted_; }
     void setHighlighted(int row);
-    // Blocks hover and clicks (the owner is locked or disabled).
-    void setInert(bool inert) { inert_ = inert; }
+    // Asked at every hover and click: the owner takes no input while locked or disabled.
+    void setAcceptsInput(std::function<bool()> acceptsInput) { acceptsInput_ = std::move(acceptsInput); }
 
 signals:
     void rowClicked(int row);
@@ -37,10 +39,11 @@ protected:
 
 private:
     int rowAt(qreal y) const;
+    bool inert() const { return acceptsInput_ && !acceptsInput_(); }
 
     QStringList entries_;
     int highlighted_ = -1;
-    bool inert_ = false;
+    std::function<bool()> acceptsInput_;
     bool pressed_ = false;
 };
 

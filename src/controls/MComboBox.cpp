@@ -66,6 +66,7 @@ MComboBox::MComboBox(SkinImages& skin, QWidget* parent) : SkinnedControl(skin, p
 {
     setFocusPolicy(Qt::ClickFocus);
     connect(list_, &ComboDropList::rowClicked, this, &MComboBox::entryClicked);
+    list_->setAcceptsInput([this] { return isEnabled() && !locked(); });
     ReadProperties(QVariantMap());
 }
 
@@ -148,7 +149,6 @@ void MComboBox::paintMovingParts(QPainter& p)
 void MComboBox::setDropped(bool dropped)
 {
     dropped_ = dropped;
-    list_->setInert(locked() || !isEnabled());
     if (dropped_) {
         list_->setHighlighted(value_);
         placeList();
@@ -217,13 +217,6 @@ void MComboBox::hideEvent(QHideEvent* event)
     // A list left floating over another page would outlive its control's page.
     SkinnedControl::hideEvent(event);
     UserControl_LostFocus();
-}
-
-void MComboBox::changeEvent(QEvent* event)
-{
-    SkinnedControl::changeEvent(event);
-    if (event->type() == QEvent::EnabledChange)
-        list_->setInert(locked() || !isEnabled());
 }
 
 } // namespace vt

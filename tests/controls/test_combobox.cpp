@@ -215,6 +215,25 @@ private slots:
         QVERIFY(!f.combo->isDropped());
     }
 
+    void listDroppedBeforeLockingIgnoresThePointer()
+    {
+        Fixture f = Place(3, 100);
+        f.combo->setAddr(2582);
+        QTest::mouseClick(f.combo, Qt::LeftButton, Qt::NoModifier, QPoint(20, 10));
+        ComboDropList* list = f.combo->dropList();
+        hidden_.setHidden(2582, true);
+        QSignalSpy click(f.combo, &MComboBox::Click);
+        const QPoint third(20, 2 * ComboDropList::kRowHeight + 5);
+        Hover(list, third);
+        QCOMPARE(list->highlighted(), 0);
+        QTest::mouseClick(list, Qt::LeftButton, Qt::NoModifier, third);
+        QCOMPARE(click.count(), 0);
+        QCOMPARE(f.combo->Value(), 0);
+        QVERIFY(list->isVisible());  // stays until the control loses the focus
+        f.combo->UserControl_LostFocus();
+        QVERIFY(!list->isVisible());
+    }
+
     void hidingTheControlClosesItsList()
     {
         Fixture f = Place(3, 100);
