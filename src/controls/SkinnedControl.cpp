@@ -18,13 +18,13 @@ SkinnedControl::SkinnedControl(SkinImages& skin, QWidget* parent) : QWidget(pare
 
 void SkinnedControl::BkGround_Init(bool /*ShowHide*/)
 {
-    ready_ = true;
+    surface_.ready = true;
     invalidateStaticLayer();
 }
 
 void SkinnedControl::Refresh()
 {
-    if (ready_)
+    if (surface_.ready)
         repaint();
 }
 
@@ -52,7 +52,7 @@ bool SkinnedControl::closing() const
 
 void SkinnedControl::invalidateStaticLayer()
 {
-    staticDirty_ = true;
+    surface_.staticDirty = true;
     update();
 }
 
@@ -63,26 +63,26 @@ void SkinnedControl::setControlSize(int width, int height)
 
 void SkinnedControl::paintEvent(QPaintEvent*)
 {
-    if (!ready_)
+    if (!surface_.ready)
         return;
     const qreal dpr = devicePixelRatioF();
-    if (staticDirty_ || staticLayer_.devicePixelRatio() != dpr || staticLayer_.size() != size() * dpr) {
-        staticLayer_ = QPixmap(size() * dpr);
-        staticLayer_.setDevicePixelRatio(dpr);
-        staticLayer_.fill(Qt::transparent);
-        QPainter layer(&staticLayer_);
+    if (surface_.staticDirty || surface_.staticLayer.devicePixelRatio() != dpr || surface_.staticLayer.size() != size() * dpr) {
+        surface_.staticLayer = QPixmap(size() * dpr);
+        surface_.staticLayer.setDevicePixelRatio(dpr);
+        surface_.staticLayer.fill(Qt::transparent);
+        QPainter layer(&surface_.staticLayer);
         paintStaticLayer(layer);
-        staticDirty_ = false;
+        surface_.staticDirty = false;
     }
     QPainter painter(this);
-    painter.drawPixmap(0, 0, staticLayer_);
+    painter.drawPixmap(0, 0, surface_.staticLayer);
     paintMovingParts(painter);
 }
 
 void SkinnedControl::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    staticDirty_ = true;
+    surface_.staticDirty = true;
 }
 
 } // namespace vt

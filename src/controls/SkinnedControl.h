@@ -9,6 +9,15 @@ class ParamStore;
 class SkinImages;
 struct HiddenFlags;
 
+// The drawing state of a skinned control. Qt composites the control over its parent, so
+// the "captured background" is the parent itself and the back buffer is Qt's own; what
+// remains is the ready flag and the static images, kept as one cached layer.
+struct SkinSurface {
+    bool ready = false;        // set by BkGround_Init; nothing is drawn before
+    bool staticDirty = true;   // the layer is redrawn at the next paint
+    QPixmap staticLayer;       // static images at the screen's pixel density
+};
+
 // What the slider, the drop-down list and the image button share: the skin they draw
 // from, the parameter store and hidden flags they read their lock state from, and the
 // drawing scheme. Qt composites a child widget over its parent and double-buffers the
@@ -25,7 +34,7 @@ public:
     void BkGround_Init(bool ShowHide = true);
     // Repaints now (does nothing before the first BkGround_Init).
     void Refresh();
-    bool isReady() const { return ready_; }
+    bool isReady() const { return surface_.ready; }
 
     // Lock conditions come from here; without a store nothing is bass-mode locked,
     // without hidden flags every address counts as shown.
@@ -56,9 +65,7 @@ private:
     SkinImages& skin_;
     const ParamStore* store_ = nullptr;
     const HiddenFlags* hidden_ = nullptr;
-    bool ready_ = false;
-    bool staticDirty_ = true;
-    QPixmap staticLayer_;
+    SkinSurface surface_;
 };
 
 } // namespace vt
