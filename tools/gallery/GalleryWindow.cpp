@@ -94,6 +94,7 @@ void GalleryWindow::buildFaders(int x, int y)
 void GalleryWindow::buildStrips(int x, int y)
 {
     heading(x, y - 12, QStringLiteral("BAND STRIPS  (ScrollBarType 1)"));
+    // LabelID 0: the default label plate (105, 72 px wide) would cover the top of a strip.
     const QVariantMap strip = L({{"ScrollBarType", 1}, {"LabelID", 0}});
     struct Sample {
         ParamStore* store;
