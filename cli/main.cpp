@@ -1,6 +1,7 @@
 // vtctl: scripting the processor and its preset files from the command line.
 
 #include "CliCommand.h"
+#include "ResponseCommand.h"
 #include "TableCommands.h"
 
 #include <QCoreApplication>
@@ -25,6 +26,7 @@ const CliCommand kCommands[] = {
     {"defaults", "vtctl defaults -o FILE.VT", RunDefaults},
     {"dump", "vtctl dump FILE.VT [--all]", RunDump},
     {"diff", "vtctl diff A.VT B.VT", RunDiff},
+    {"response", "vtctl response FILE.VT --page P [--view V] [--slot sing|disco] [--width W]", RunResponse},
 };
 
 int RunHelp(const QStringList&)
