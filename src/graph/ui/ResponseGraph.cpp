@@ -6,6 +6,7 @@
 #include "graph/BandTexts.h"
 #include "graph/GraphPalette.h"
 #include "graph/ui/BandSliders.h"
+#include "graph/ui/CurveRaster.h"
 #include "model/FrequencyTables.h"
 #include "model/ParamStore.h"
 
@@ -112,6 +113,7 @@ void ResponseGraph::InitGraph()
     geom_.Init(width(), height());
     curves_.Resize(geom_.PointCount, geom_.PixelsPerDecade);
     points_.resize(static_cast<std::size_t>(geom_.PointCount));
+    curveYs_.resize(static_cast<std::size_t>(geom_.PointCount));
     ReleaseGraph();
     layerRatio_ = ratio;
     backgroundLayer_ = MakeLayer(geom_.GraphWidth, geom_.GraphHeight, ratio);
@@ -430,22 +432,6 @@ void ResponseGraph::drawCurve(QPainter& p, const float* values, const QPen& pen)
     p.drawPolyline(points_.data(), geom_.PointCount);
 }
 
-void ResponseGraph::fillCurve(QPainter& p, const float* values, QRgb argb)
-{
-    const int n = geom_.PointCount;
-    if (n == 0)
-        return;
-    // The curve's points with its two ends moved onto the 0 dB line: the area between
-    // the curve and 0 dB.
-    fillPoints(values);
-    points_[0].setY(geom_.ZeroDbY);
-    points_[n - 1].setY(geom_.ZeroDbY);
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor::fromRgba(argb));
-    p.drawPolygon(points_.data(), n, Qt::OddEvenFill);
-    p.setBrush(Qt::NoBrush);
-}
-
 void ResponseGraph::DrawOtherCurves()
 {
     if (curvesLayer_.isNull())
@@ -483,20 +469,32 @@ void ResponseGraph::ComposeGraph()
     CopyLayer(curvesLayer_, compositionLayer_);
     if (blinkCounter_ == 0)
         blinkCounter_ = 1;
-    QPainter p(&compositionLayer_);
-    p.setRenderHint(QPainter::Antialiasing);
+    const int n = geom_.PointCount;
+    const auto left = static_cast<float>(GraphGeometry::kPlotLeft);
+    const auto zeroDb = static_cast<float>(geom_.ZeroDbY);
+    std::vector<float>& ys = curveYs_;
 
-    const QPen sumPen(QColor::fromRgba(table_.GraphLocked ? kSumLockedArgb : kSumArgb), 2);
+    // Fills are the area between a curve and the 0 dB line; they and the wide sum pen are
+    // painted column by column (CurveRaster), everything else with the painter.
     if (validSlot(SelectedSlot_)) {
         const float* selected = curves_.curve(table_.sInfo[SelectedSlot_].curveRow);
+        for (int i = 0; i < n; ++i)
+            ys[i] = geom_.DbToY(selected[i]);
         if (FadeMode_ == Fade::Band)
-            fillCurve(p, selected, SlotArgb(SelectedSlot_, 13 * FadeStep_));
+            FillCurveToLine(compositionLayer_, ys.data(), n, left, zeroDb, SlotArgb(SelectedSlot_, 13 * FadeStep_));
+        QPainter p(&compositionLayer_);
+        p.setRenderHint(QPainter::Antialiasing);
         drawCurve(p, selected, QPen(QColor::fromRgba(SlotArgb(SelectedSlot_, kCurveAlpha)), 1));
     }
+    for (int i = 0; i < n; ++i)
+        ys[i] = geom_.DbToY(curves_.sum()[i]);
     if (FadeMode_ == Fade::Sum)
-        fillCurve(p, curves_.sum(), (static_cast<QRgb>(10 * FadeStep_) << 24) | kSumFillColour);
-    drawCurve(p, curves_.sum(), sumPen);
+        FillCurveToLine(compositionLayer_, ys.data(), n, left, zeroDb,
+                        (static_cast<QRgb>(10 * FadeStep_) << 24) | kSumFillColour);
+    StrokeCurve(compositionLayer_, ys.data(), n, left, 2.0f, table_.GraphLocked ? kSumLockedArgb : kSumArgb);
 
+    QPainter p(&compositionLayer_);
+    p.setRenderHint(QPainter::Antialiasing);
     int ax = 0;
     int ay = 0;
     bool anchored = false;

@@ -118,7 +118,6 @@ private:
     void storeWithSlotRule(int address, int perBassModeAddress, Write write);
     void fillPoints(const float* values);
     void drawCurve(QPainter& p, const float* values, const QPen& pen);
-    void fillCurve(QPainter& p, const float* values, QRgb argb);
     void drawMarkers(QPainter& p, int* anchorX, int* anchorY, bool* anchored);
 
     ParamStore& store_;
@@ -138,6 +137,7 @@ private:
     QImage curvesLayer_;
     QImage compositionLayer_;
     std::vector<QPointF> points_;
+    std::vector<float> curveYs_;
 
     int SelectedSlot_ = 0;
     Fade FadeMode_ = Fade::Band;
