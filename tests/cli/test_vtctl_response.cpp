@@ -22,7 +22,7 @@ struct Run {
 Run Vtctl(const QStringList& args)
 {
     QProcess p;
-    p.start(QStringLiteral(VT_VTCTL), QStringList{QStringLiteral("response")} + args);
+    p.start(QStringLiteral(VTCTL_PATH), QStringList{QStringLiteral("response")} + args);
     Run r;
     if (!p.waitForFinished(60000))
         return r;
@@ -44,7 +44,7 @@ QList<double> Numbers(const QByteArray& line)
 
 } // namespace
 
-class TestResponseCommand : public QObject {
+class TestVtctlResponse : public QObject {
     Q_OBJECT
 
     QTemporaryDir dir;
@@ -148,5 +148,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestResponseCommand)
-#include "test_response_command.moc"
+QTEST_GUILESS_MAIN(TestVtctlResponse)
+#include "test_vtctl_response.moc"
