@@ -11,7 +11,7 @@ bool IsMicrophonePage(int page) { return page == 1 || page == 2; }
 
 bool HiddenAt(const HiddenFlagTable* hidden, int address)
 {
-    return hidden && IsValidAddress(address) && (*hidden)[address] == 1;
+    return hidden && IsValidAddress(address) && (*hidden)[address] != 0;
 }
 
 int KindAt(const ParamStore& store, int address)
