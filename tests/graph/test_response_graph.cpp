@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QMouseEvent>
 #include <QTest>
+#include <QTimer>
 
 using namespace vt;
 using vt::test::GraphRig;
@@ -378,19 +379,19 @@ private slots:
         QVERIFY(rig.coalescedUndoSteps >= 2);
         QTest::mouseRelease(rig.graph.get(), Qt::RightButton, {}, m);
         QVERIFY(!rig.graph->DragActive());
-        QVERIFY(rig.graph->tmrNoOper.isActive());
+        QVERIFY(rig.graph->tmrNoOper()->isActive());
     }
 
     void fadeAndBlink()
     {
         GraphRig rig(0);
         rig.graph->DrawPageWave(false);
-        QVERIFY(rig.graph->tmrNoOper.isActive());
-        QVERIFY(rig.graph->tmrDrawWave.isActive());
-        QCOMPARE(rig.graph->tmrNoOper.interval(), 700);
-        QCOMPARE(rig.graph->tmrGradient.interval(), 70);
-        QCOMPARE(rig.graph->tmrDrawWave.interval(), 1);
-        rig.graph->tmrGradient.start();
+        QVERIFY(rig.graph->tmrNoOper()->isActive());
+        QVERIFY(rig.graph->tmrDrawWave()->isActive());
+        QCOMPARE(rig.graph->tmrNoOper()->interval(), 700);
+        QCOMPARE(rig.graph->tmrGradient()->interval(), 70);
+        QCOMPARE(rig.graph->tmrDrawWave()->interval(), 1);
+        rig.graph->tmrGradient()->start();
         // Band fill fades out (alpha 13 x step), then the sum fill comes up (10 x step).
         const QList<QPair<ResponseGraph::Fade, int>> expected = {
             {ResponseGraph::Fade::Band, 4}, {ResponseGraph::Fade::Band, 3}, {ResponseGraph::Fade::Band, 2},
@@ -399,12 +400,12 @@ private slots:
             {ResponseGraph::Fade::Sum, 4},  {ResponseGraph::Fade::Sum, 5},
         };
         for (const auto& [mode, step] : expected) {
-            QVERIFY(rig.graph->tmrGradient.isActive());
+            QVERIFY(rig.graph->tmrGradient()->isActive());
             rig.graph->GradientTick();
             QCOMPARE(rig.graph->FadeMode(), mode);
             QCOMPARE(rig.graph->FadeStep(), step);
         }
-        QVERIFY(!rig.graph->tmrGradient.isActive());
+        QVERIFY(!rig.graph->tmrGradient()->isActive());
 
         // The marker blinks only once the graph has been composed, every fourth tick.
         GraphRig fresh(0);
@@ -418,6 +419,26 @@ private slots:
         QVERIFY(!fresh.graph->BlinkLarge());
         fresh.graph->BlinkTick();
         QVERIFY(fresh.graph->BlinkLarge());
+    }
+
+    void theMainWindowsTimersCanBeHandedIn()
+    {
+        GraphRig rig(0);
+        rig.store->state.online = kTrue;
+        QTimer drawWave, noOper, gradient;
+        rig.graph->setTimers(&drawWave, &noOper, &gradient);
+        QCOMPARE(drawWave.interval(), 1);
+        QVERIFY(drawWave.isSingleShot());
+        QCOMPARE(noOper.interval(), 700);
+        QVERIFY(noOper.isSingleShot());
+        QCOMPARE(gradient.interval(), 70);
+        QVERIFY(!gradient.isSingleShot());
+        rig.graph->DrawPageWave(false);
+        QVERIFY(drawWave.isActive());
+        QVERIFY(noOper.isActive());
+        rig.graph->DragSelectedBand(300, 100, false);
+        QTRY_COMPARE(rig.sends.size(), 1);
+        QCOMPARE(rig.sends[0].address, 0);
     }
 
     void resizeRebuildsTheCurves()

@@ -82,22 +82,42 @@ ResponseGraph::ResponseGraph(ParamStore& store, SkinImages& skin, QWidget* paren
     setObjectName(QStringLiteral("Picture1"));
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::ClickFocus);
-    tmrNoOper.setObjectName(QStringLiteral("tmrNoOper"));
-    tmrNoOper.setInterval(kNoOperMs);
-    tmrNoOper.setSingleShot(true);
-    tmrGradient.setObjectName(QStringLiteral("tmrGradient"));
-    tmrGradient.setInterval(kGradientMs);
-    tmrDrawWave.setObjectName(QStringLiteral("tmrDrawWave"));
-    tmrDrawWave.setInterval(kDrawWaveMs);
-    tmrDrawWave.setSingleShot(true);
-    connect(&tmrNoOper, &QTimer::timeout, this, &ResponseGraph::NoOperTimeout);
-    connect(&tmrGradient, &QTimer::timeout, this, &ResponseGraph::GradientTick);
-    connect(&tmrDrawWave, &QTimer::timeout, this, &ResponseGraph::DrawWaveTick);
+    auto* drawWave = new QTimer(this);
+    drawWave->setObjectName(QStringLiteral("tmrDrawWave"));
+    auto* noOper = new QTimer(this);
+    noOper->setObjectName(QStringLiteral("tmrNoOper"));
+    auto* gradient = new QTimer(this);
+    gradient->setObjectName(QStringLiteral("tmrGradient"));
+    setTimers(drawWave, noOper, gradient);
     for (int k = 0; k < kBandSlotCount; ++k)
         table_.sInfo[k].curveRow = static_cast<std::uint8_t>(k);
 }
 
 ResponseGraph::~ResponseGraph() = default;
+
+void ResponseGraph::setTimers(QTimer* drawWave, QTimer* noOper, QTimer* gradient)
+{
+    for (QTimer* old : {tmrDrawWave_, tmrNoOper_, tmrGradient_}) {
+        if (!old)
+            continue;
+        old->stop();
+        disconnect(old, nullptr, this, nullptr);
+        if (old->parent() == this)
+            old->deleteLater();
+    }
+    tmrDrawWave_ = drawWave;
+    tmrNoOper_ = noOper;
+    tmrGradient_ = gradient;
+    tmrDrawWave_->setInterval(kDrawWaveMs);
+    tmrDrawWave_->setSingleShot(true);
+    tmrNoOper_->setInterval(kNoOperMs);
+    tmrNoOper_->setSingleShot(true);
+    tmrGradient_->setInterval(kGradientMs);
+    tmrGradient_->setSingleShot(false);
+    connect(tmrDrawWave_, &QTimer::timeout, this, &ResponseGraph::DrawWaveTick);
+    connect(tmrNoOper_, &QTimer::timeout, this, &ResponseGraph::NoOperTimeout);
+    connect(tmrGradient_, &QTimer::timeout, this, &ResponseGraph::GradientTick);
+}
 
 bool ResponseGraph::online() const { return IsSet(store_.state.online); }
 
@@ -205,9 +225,9 @@ void ResponseGraph::PreFill_sInfo()
 
 void ResponseGraph::DrawPageWave(bool noTimers)
 {
-    tmrNoOper.stop();
-    tmrGradient.stop();
-    tmrDrawWave.stop();
+    tmrNoOper_->stop();
+    tmrGradient_->stop();
+    tmrDrawWave_->stop();
     FadeMode_ = Fade::Band;
     FadeStep_ = 5;
     PreFill_sInfo();
@@ -216,8 +236,8 @@ void ResponseGraph::DrawPageWave(bool noTimers)
     DrawOtherCurves();
     pageBuilt_ = true;
     if (!noTimers) {
-        tmrNoOper.start();
-        tmrDrawWave.start();
+        tmrNoOper_->start();
+        tmrDrawWave_->start();
     }
 }
 
@@ -272,9 +292,9 @@ void ResponseGraph::SelectBand(int slot)
     curves_.SumCurves(table_.sInfo.data(), table_.SlotCount);
     FadeMode_ = Fade::Band;
     FadeStep_ = 5;
-    tmrNoOper.start();  // restarts a running timer
-    tmrGradient.stop();
-    tmrDrawWave.start();
+    tmrNoOper_->start();  // restarts a running timer
+    tmrGradient_->stop();
+    tmrDrawWave_->start();
 }
 
 void ResponseGraph::DragSelectedBand(float x, float y, bool qOnly)
@@ -301,10 +321,10 @@ void ResponseGraph::DragSelectedBand(float x, float y, bool qOnly)
     WriteBackSelectedBand();
     curves_.ComputeBandCurve(b, page);
     curves_.SumCurves(table_.sInfo.data(), table_.SlotCount);
-    tmrNoOper.stop();
-    tmrGradient.stop();
+    tmrNoOper_->stop();
+    tmrGradient_->stop();
     PendingSendSlot_ = SelectedSlot_;
-    tmrDrawWave.start();
+    tmrDrawWave_->start();
 }
 
 template <typename Write>
@@ -515,8 +535,8 @@ void ResponseGraph::ComposeGraph()
 
 void ResponseGraph::NoOperTimeout()
 {
-    tmrNoOper.stop();
-    tmrGradient.start();
+    tmrNoOper_->stop();
+    tmrGradient_->start();
 }
 
 void ResponseGraph::GradientTick()
@@ -524,7 +544,7 @@ void ResponseGraph::GradientTick()
     if (FadeMode_ == Fade::Sum) {
         ++FadeStep_;
         if (FadeStep_ > 4)
-            tmrGradient.stop();
+            tmrGradient_->stop();
     } else if (FadeStep_ <= 0) {
         FadeMode_ = Fade::Sum;
     } else {
@@ -546,7 +566,7 @@ void ResponseGraph::BlinkTick()
 
 void ResponseGraph::DrawWaveTick()
 {
-    tmrDrawWave.stop();
+    tmrDrawWave_->stop();
     ComposeGraph();
     if (PendingSendSlot_ == kNoPendingSlot)
         return;
@@ -596,7 +616,7 @@ void ResponseGraph::mouseReleaseEvent(QMouseEvent*)
         return;
     DragActive_ = false;
     DragQOnly_ = false;
-    tmrNoOper.start();
+    tmrNoOper_->start();
 }
 
 } // namespace vt

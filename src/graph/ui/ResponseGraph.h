@@ -75,7 +75,14 @@ public:
     // The link's 50 ms base tick: the selected marker changes size every fourth tick.
     void BlinkTick();
     // Asks for a composition 1 ms from now (the bypass button uses it).
-    void StartDrawWave() { tmrDrawWave.start(); }
+    void StartDrawWave() { tmrDrawWave_->start(); }
+
+    // The graph's timers: its own, or the main window's timers of these names once handed
+    // in (their intervals and single-shot modes are set here; the window stops them on exit).
+    void setTimers(QTimer* drawWave, QTimer* noOper, QTimer* gradient);
+    QTimer* tmrDrawWave() const { return tmrDrawWave_; }  // 1 ms, one shot
+    QTimer* tmrNoOper() const { return tmrNoOper_; }      // 700 ms, one shot
+    QTimer* tmrGradient() const { return tmrGradient_; }  // 70 ms
 
     // State read by the keyboard handlers and the tests.
     const GraphGeometry& geometry() const { return geom_; }
@@ -94,10 +101,6 @@ public:
     int PendingSendSlot() const { return PendingSendSlot_; }
     void setPendingSendSlot(int slot) { PendingSendSlot_ = slot; }
     const QImage& composition() const { return compositionLayer_; }
-
-    QTimer tmrNoOper;
-    QTimer tmrGradient;
-    QTimer tmrDrawWave;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -149,6 +152,9 @@ private:
     int DragLastX_ = 0;
     int PendingSendSlot_ = kNoPendingSlot;
     bool pageBuilt_ = false;
+    QTimer* tmrDrawWave_ = nullptr;
+    QTimer* tmrNoOper_ = nullptr;
+    QTimer* tmrGradient_ = nullptr;
 };
 
 } // namespace vt
