@@ -2,8 +2,9 @@
 // frame and a full page rebuild (17 bands) against one frame, next to a plain
 // complex-arithmetic evaluation of the same bands.
 //
-// Counters: "ms" per step; "ratio" = ms / the step's budget (1.0 = exactly the budget);
-// "of_frame" = ms / 8.333 ms.
+// Counters: "ms" per step (wall clock); "ratio" = ms / the step's budget (1.0 = exactly
+// the budget); "of_frame" = ms / 8.333 ms; "cpu_ratio" = the same ratio on the thread's own
+// processor time, which other programs on a busy machine do not inflate.
 
 #include "controls/SkinImages.h"
 #include "graph/BandTable.h"
@@ -18,6 +19,10 @@
 #include <chrono>
 #include <complex>
 #include <memory>
+
+#if defined(__unix__)
+#include <time.h>
+#endif
 
 using namespace vt;
 
@@ -45,21 +50,38 @@ std::unique_ptr<ParamStore> FullPage()
     return store;
 }
 
+// Processor time of the calling thread in ms; wall time where the platform has no such clock.
+double ThreadMs()
+{
+#if defined(__unix__)
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+#else
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
+#endif
+}
+
 struct Timer {
     using Clock = std::chrono::steady_clock;
     double totalMs = 0;
+    double totalCpuMs = 0;
     template <typename F>
     void time(F&& f)
     {
+        const double c0 = ThreadMs();
         const auto t0 = Clock::now();
         f();
         totalMs += std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
+        totalCpuMs += ThreadMs() - c0;
     }
     void report(benchmark::State& state, double budgetMs) const
     {
-        const double ms = totalMs / static_cast<double>(state.iterations());
+        const double n = static_cast<double>(state.iterations());
+        const double ms = totalMs / n;
         state.counters["ms"] = ms;
         state.counters["ratio"] = ms / budgetMs;
+        state.counters["cpu_ratio"] = totalCpuMs / n / budgetMs;
         state.counters["of_frame"] = ms / kFrameMs;
     }
 };
