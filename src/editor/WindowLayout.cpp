@@ -187,6 +187,8 @@ bool ReadControl(const QJsonObject& o, const QString& where, ControlSpec* c, QSt
     if (c->name.isEmpty())
         return r.fail(QStringLiteral("a control without name"));
     Reader named(o, where + QStringLiteral(": ") + c->displayName(), problem);
+    if (!named.has("kind"))
+        return named.fail(QStringLiteral("\"kind\" is missing"));
     const auto kind = named.choice("kind", kKindNames, "");
     if (!kind)
         return false;

@@ -587,6 +587,8 @@ private slots:
         QTest::addRow("unknown kind")
             << head + R"({"name": "S", "kind": "knob", "x": 0, "y": 0, "w": 1, "h": 1})" + tail
             << R"(test: S: "kind" has the unknown value "knob")";
+        QTest::addRow("no kind")
+            << head + R"({"name": "S", "x": 0, "y": 0, "w": 1, "h": 1})" + tail << R"(test: S: "kind" is missing)";
         QTest::addRow("control twice")
             << head + R"({"name": "S", "kind": "list", "x": 0, "y": 0, "w": 1, "h": 1},
                          {"name": "S", "kind": "list", "x": 5, "y": 0, "w": 1, "h": 1})" + tail
