@@ -1,6 +1,7 @@
 // vtctl: scripting the processor and its preset files from the command line.
 
 #include "CliCommand.h"
+#include "DeviceCommands.h"
 #include "TableCommands.h"
 
 #include <QCoreApplication>
@@ -25,6 +26,7 @@ const CliCommand kCommands[] = {
     {"defaults", "vtctl defaults -o FILE.VT", RunDefaults},
     {"dump", "vtctl dump FILE.VT [--all]", RunDump},
     {"diff", "vtctl diff A.VT B.VT", RunDiff},
+    {"scan", kScanUsage, RunScan}, {"info", kInfoUsage, RunInfo}, {"read", kReadUsage, RunRead}, {"upload", kUploadUsage, RunUpload}, {"recall", kRecallUsage, RunRecall}, {"save-mode", kSaveModeUsage, RunSaveMode}, {"set", kSetUsage, RunSet},
 };
 
 int RunHelp(const QStringList&)
