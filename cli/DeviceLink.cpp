@@ -24,8 +24,7 @@ DeviceLink::DeviceLink()
     store_->BuildDefaults();
     session_ = std::make_unique<LinkSession>(*store_, notifier_);
     session_->SetStartSyncEnabled(false);
-    session_->SetTransport([usb = usb_.get()](const QByteArray& bytes) { return usb->SendData(bytes); });
-    QObject::connect(usb_.get(), &USB_Comm::DataArrival, session_.get(), &LinkSession::DataArrival);
+    session_->AttachTransport(*usb_);
 }
 
 DeviceLink::~DeviceLink()

@@ -4,6 +4,7 @@
 #include "link/CommLog.h"
 #include "link/FrameCodec.h"
 #include "link/RequestExchange.h"
+#include "link/UsbComm.h"
 #include "model/ParamStore.h"
 
 #include <QTimer>
@@ -52,6 +53,12 @@ LinkSession::~LinkSession()
 void LinkSession::SetTransport(std::function<bool(const QByteArray&)> sendData)
 {
     sendData_ = std::move(sendData);
+}
+
+void LinkSession::AttachTransport(USB_Comm& usb)
+{
+    SetTransport([&usb](const QByteArray& bytes) { return usb.SendData(bytes); });
+    connect(&usb, &USB_Comm::DataArrival, this, &LinkSession::DataArrival);
 }
 
 void LinkSession::SetCommLog(CommLogSink* log)

@@ -17,6 +17,7 @@ class CommLogSink;
 class Notifier;
 class ParamStore;
 class RequestExchange;
+class USB_Comm;
 
 // Value of the link status button cmdConnectStatus.
 enum LinkStatus : int {
@@ -57,6 +58,8 @@ public:
     // --- wiring (composition root) -------------------------------------------
     // How bytes reach the device (USB_Comm::SendData).
     void SetTransport(std::function<bool(const QByteArray&)> sendData);
+    // SendData to the transport, its DataArrival to this session.
+    void AttachTransport(USB_Comm& usb);
     // Where the communication log lines go; null for none.
     void SetCommLog(CommLogSink* log);
     // The checks of the rights and keyboard-lock passwords made at the end of a

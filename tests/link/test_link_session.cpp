@@ -130,6 +130,50 @@ private slots:
         QCOMPARE(session.TimeOuter()->interval(), 600);
     }
 
+    // The link tick's counters, tick by tick: search every 10 ticks while offline,
+    // heartbeat every 20 while online, the watchdog after more than 100 silent
+    // ticks, and the blink flag flipping every 4 ticks once started.
+    void linkTickCadence()
+    {
+        ParamStore store;
+        store.BuildDefaults();
+        LinkSession session(store, *notifier);
+        QList<QByteArray> sent;
+        session.SetTransport([&](const QByteArray& b) {
+            sent << b;
+            return true;
+        });
+        QSignalSpy blink(&session, &LinkSession::blinkToggled);
+        session.setBlinkCounter(1);
+        for (int i = 0; i < 9; ++i)
+            session.LinkTick();
+        QVERIFY(sent.isEmpty());
+        session.LinkTick();
+        QCOMPARE(sent, QList<QByteArray>{BuildSearchFrame()});
+        QCOMPARE(blink.size(), 2);
+
+        sent.clear();
+        session.DataArrival(BuildReplyFrame(QByteArrayLiteral("KT-P29A_")));
+        QVERIFY(IsSet(store.state.online));
+        QVERIFY(session.IsSyncPending());
+        QCOMPARE(session.status(), int(StatusOnline));
+        for (int i = 0; i < 19; ++i)
+            session.LinkTick();
+        QVERIFY(sent.isEmpty());
+        session.LinkTick();
+        QCOMPARE(sent, QList<QByteArray>{QByteArray(1, char(0xFF))});
+        session.DataArrival(QByteArray(1, char(0xFF)));
+        QCOMPARE(session.watchdog(), 0);
+        for (int i = 0; i < 100; ++i)
+            session.LinkTick();
+        QVERIFY(IsSet(store.state.online));
+        QVERIFY(notifier->all.isEmpty());
+        session.LinkTick();
+        QVERIFY(!IsSet(store.state.online));
+        QCOMPARE(notifier->warnings, QStringList{LinkSession::kTimeOutText});
+        QCOMPARE(session.status(), int(StatusSearching));
+    }
+
     // The search is answered, the current mode is read, then SING groups 0 .. 7,
     // DISCO groups 0, 4, 5, 6, 7 and groups 8 .. 10 with the mode through the override.
     void goingOnlineReadsTheCurrentModeIntoBothSlots()
