@@ -49,6 +49,9 @@ public:
     virtual QString Name() const = 0;
     // Present devices in enumeration order.
     virtual QList<HidDeviceInfo> Enumerate() = 0;
+    // A closer look at one listed device, for listings shown to people: false when the
+    // entry is there but nothing would answer an open.
+    virtual bool Answers(const HidDeviceInfo& info) { (void)info; return true; }
     // Opens a listed device; nullptr when the open fails. reportId is the id byte
     // the owner writes; a backend that reads unnumbered reports without an id byte
     // puts it in front so every report starts with its id.

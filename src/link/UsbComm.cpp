@@ -103,6 +103,8 @@ QList<HidDeviceInfo> USB_Comm::MatchingDevices()
     if (!EffectiveIds(&vendor, &product))
         return out;
     for (const Match& m : FindMatches(vendor, product)) {
+        if (!m.backend->Answers(m.info))
+            continue;
         HidDeviceInfo info = m.info;
         info.path = m.backend->Name() + QLatin1Char(':') + info.path;
         out << info;

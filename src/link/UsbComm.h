@@ -74,7 +74,8 @@ public:
     int OutputReportLength() const;
     // The ids Connect compares with; false when the text is not a 16-bit "&H" number.
     bool EffectiveIds(std::uint16_t* vendorId, std::uint16_t* productId) const;
-    // Present devices that match the ids, over every backend, without opening them.
+    // Present devices that match the ids, over every backend, without opening them;
+    // virtual devices nobody serves are left out. Paths carry the backend's name.
     QList<HidDeviceInfo> MatchingDevices();
 
     UsbCommStats Stats() const { return stats_; }

@@ -157,6 +157,11 @@ QList<HidDeviceInfo> VirtualHidBackend::Enumerate()
     return out;
 }
 
+bool VirtualHidBackend::Answers(const HidDeviceInfo& info)
+{
+    return vhid::SocketIsListening(info.path);
+}
+
 std::unique_ptr<HidDevice> VirtualHidBackend::Open(const HidDeviceInfo& info, int)
 {
     const QByteArray name = QFile::encodeName(info.path);

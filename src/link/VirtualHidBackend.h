@@ -16,6 +16,8 @@ public:
     // Socket files named <vid>-<pid>-<anything>.sock, sorted by name; nothing when the
     // folder is missing or not private to this user.
     QList<HidDeviceInfo> Enumerate() override;
+    // Whether somebody listens on the socket (a socket file nobody listens on is absent).
+    bool Answers(const HidDeviceInfo& info) override;
     // Connects and waits for the device's descriptor; nullptr when nobody listens, the
     // descriptor does not come within the open time-out or its report lengths are unusable.
     std::unique_ptr<HidDevice> Open(const HidDeviceInfo& info, int reportId) override;

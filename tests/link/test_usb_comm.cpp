@@ -120,6 +120,7 @@ private slots:
         QCOMPARE(found, !expectedTag.isEmpty());
         if (!found) {
             QVERIFY(plug.isEmpty());
+            QVERIFY(comm->MatchingDevices().isEmpty());
             return;
         }
         QVERIFY(comm->DevicePath().endsWith("-" + expectedTag + ".sock"));
@@ -129,6 +130,12 @@ private slots:
         QVERIFY(comm->Connect());
         QCOMPARE(plug.size(), 1);
         QCOMPARE(proc.Connections() + other.Connections() + ch.Connections(), 1);
+
+        // The listing leaves out the socket nobody listens on.
+        const QList<HidDeviceInfo> listed = comm->MatchingDevices();
+        QCOMPARE(listed.size(), 1);
+        QVERIFY(listed[0].path.startsWith("virtual:" + dir->path()));
+        QVERIFY(listed[0].path.endsWith("-" + expectedTag + ".sock"));
     }
 
     void foldersOpenToOthersAreNotTrusted()
