@@ -32,6 +32,7 @@ LinkSession::LinkSession(ParamStore& store, Notifier& notifier, LinkTiming timin
             log_->FrameSent(frame);
     };
     hooks.online = [this] { return IsSet(store_.state.online); };
+    hooks.closing = [this] { return IsSet(store_.state.closing); };
     hooks.givenUp = [this] { dropLink(true); };
     exchange_ = new RequestExchange(std::move(hooks), timing_.replyTimeoutMs, timing_.tries, this);
 

@@ -33,9 +33,14 @@ RequestExchange::~RequestExchange()
     failAll();
 }
 
+bool RequestExchange::closed() const
+{
+    return closed_ || (hooks_.closing && hooks_.closing());
+}
+
 bool RequestExchange::Exchange(const QByteArray& frame, QByteArray* reply)
 {
-    if (closed_)
+    if (closed())
         return false;
     auto request = std::make_shared<Request>();
     request->frame = frame;
@@ -54,12 +59,12 @@ bool RequestExchange::Exchange(const QByteArray& frame, QByteArray* reply)
 
 void RequestExchange::startNext()
 {
-    if (active_ || givingUp_)
+    if (active_)
         return;
     while (!queue_.empty()) {
         auto next = queue_.front();
         queue_.pop_front();
-        if (closed_ || !hooks_.online()) {
+        if (closed() || !hooks_.online()) {
             // Nothing that arrives while the link is down can be a reply.
             finish(next, false);
             continue;
@@ -98,19 +103,17 @@ void RequestExchange::onTimeOut()
     if (!active_)
         return;
     awaiting_ = false;
-    if (!closed_ && hooks_.online() && active_->attempts < tries_) {
+    if (!closed() && hooks_.online() && active_->attempts < tries_) {
         sendAttempt(*active_);
         return;
     }
     auto request = std::move(active_);
     active_.reset();
     finish(request, false);
-    if (!closed_ && hooks_.online()) {
-        // Held requests wait until the link has been dropped.
-        givingUp_ = true;
+    // The link is dropped before anything else goes on the wire: held requests
+    // then fail at once, also while the hook shows its message.
+    if (!closed() && hooks_.online())
         hooks_.givenUp();
-        givingUp_ = false;
-    }
     startNext();
 }
 

@@ -25,7 +25,11 @@ public:
         std::function<void(const QByteArray& frame)> send;
         // The link is up: requests may go on the wire and be retried.
         std::function<bool()> online;
-        // Every try of a request went unanswered while the link was up.
+        // The program is closing: nothing more goes on the wire. Close() ends
+        // the waits at once; this is also asked before every send.
+        std::function<bool()> closing;
+        // Every try of a request went unanswered while the link was up: the
+        // hook drops the link (online false) before it tells the user.
         std::function<void()> givenUp;
     };
 
@@ -56,6 +60,7 @@ public:
 private:
     struct Request;
 
+    bool closed() const;
     void startNext();
     void sendAttempt(Request& request);
     void onTimeOut();
@@ -68,7 +73,6 @@ private:
     std::shared_ptr<Request> active_;              // on the wire
     std::deque<std::shared_ptr<Request>> queue_;   // held, in order of asking
     bool awaiting_ = false;
-    bool givingUp_ = false;
     bool closed_ = false;
     int framesSent_ = 0;
 };

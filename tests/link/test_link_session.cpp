@@ -9,6 +9,7 @@
 
 #include <QSignalSpy>
 #include <QTest>
+#include <QEventLoop>
 #include <QTimer>
 
 #include <memory>
@@ -81,6 +82,21 @@ int FirstAddress(const ParamStore& store, int group, int kind, bool perBassMode)
     }
     return -1;
 }
+
+// Like a message box: runs events for a while before it returns.
+class ModalNotifier : public RecordingNotifier {
+public:
+    void warn(const QString& text) override
+    {
+        RecordingNotifier::warn(text);
+        if (whileShown)
+            whileShown();
+        QEventLoop loop;
+        QTimer::singleShot(300, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+    std::function<void()> whileShown;
+};
 
 } // namespace
 
@@ -388,6 +404,34 @@ private slots:
         QVERIFY(!IsSet(rig->store->state.online));
         QCOMPARE(status.size(), 1);
         QCOMPARE(status[0].value(0).toInt(), int(StatusSearching));
+    }
+
+    // The time-out message runs events while it is shown: the link is already
+    // down then, so a request made meanwhile fails at once and nothing waits on
+    // the message.
+    void timeOutMessageShowsAfterTheLinkIsDown()
+    {
+        ModalNotifier modal;
+        LinkRig modalRig(modal);
+        emu::EmulatorOptions options;
+        options.heartbeatMs = 100;
+        QVERIFY(modalRig.Start(options));
+        QVERIFY(modalRig.WaitSynced());
+        modalRig.emulator->Execute(QStringLiteral("drop 100"));
+        bool onlineWhenShown = true;
+        bool requestDuringMessage = true;
+        int framesDuringMessage = -1;
+        modal.whileShown = [&] {
+            onlineWhenShown = IsSet(modalRig.store->state.online);
+            modalRig.ClearSent();
+            requestDuringMessage = modalRig.session->SendCommand(ReadCurrentMode, 0, 0);
+            framesDuringMessage = int(modalRig.CommandFrames().size());
+        };
+        QVERIFY(!modalRig.session->SendCommand(ReadCurrentMode, 0, 0));
+        QVERIFY(!onlineWhenShown);
+        QVERIFY(!requestDuringMessage);
+        QCOMPARE(framesDuringMessage, 0);
+        QCOMPARE(modal.warnings, QStringList{LinkSession::kTimeOutText});
     }
 
     // The processor falls silent: the watchdog drops the link with one message; a
