@@ -2,6 +2,7 @@
 
 #include "CliCommand.h"
 #include "DeviceCommands.h"
+#include "ResponseCommand.h"
 #include "TableCommands.h"
 
 #include <QCoreApplication>
@@ -26,6 +27,7 @@ const CliCommand kCommands[] = {
     {"defaults", "vtctl defaults -o FILE.VT", RunDefaults},
     {"dump", "vtctl dump FILE.VT [--all]", RunDump},
     {"diff", "vtctl diff A.VT B.VT", RunDiff},
+    {"response", "vtctl response FILE.VT --page P [--view V] [--slot sing|disco] [--width W]", RunResponse},
     {"scan", kScanUsage, RunScan}, {"info", kInfoUsage, RunInfo}, {"read", kReadUsage, RunRead}, {"upload", kUploadUsage, RunUpload}, {"recall", kRecallUsage, RunRecall}, {"save-mode", kSaveModeUsage, RunSaveMode}, {"set", kSetUsage, RunSet},
 };
 
