@@ -13,13 +13,13 @@ namespace vt {
 
 namespace {
 
-struct BlockSpec {
+struct UploadBlock {
     int side;
     int group;
 };
 
 // The groups of one stored mode in the order they are written.
-constexpr BlockSpec kUploadBlocks[] = {
+constexpr UploadBlock kUploadBlocks[] = {
     {0, 0}, {0, 1}, {0, 2}, {0, 3}, {0, 4}, {0, 5}, {0, 6}, {0, 7},
     {1, 0}, {1, 4}, {1, 5}, {1, 6}, {1, 7},
     {0, 8}, {0, 9}, {0, 10},
@@ -48,7 +48,7 @@ bool LinkSession::UploadMode(int mode)
     // leave the stored mode half written.
     QList<QByteArray> frames;
     bool encoded = true;
-    for (const BlockSpec& block : kUploadBlocks) {
+    for (const UploadBlock& block : kUploadBlocks) {
         const bool deviceWide = block.group >= 8;
         if (deviceWide)
             link_.modeOverride = mode;
