@@ -1,6 +1,7 @@
 // vtctl: scripting the processor and its preset files from the command line.
 
 #include "CliCommand.h"
+#include "DeviceCommands.h"
 #include "ResponseCommand.h"
 #include "TableCommands.h"
 
@@ -27,6 +28,7 @@ const CliCommand kCommands[] = {
     {"dump", "vtctl dump FILE.VT [--all]", RunDump},
     {"diff", "vtctl diff A.VT B.VT", RunDiff},
     {"response", "vtctl response FILE.VT --page P [--view V] [--slot sing|disco] [--width W]", RunResponse},
+    {"scan", kScanUsage, RunScan}, {"info", kInfoUsage, RunInfo}, {"read", kReadUsage, RunRead}, {"upload", kUploadUsage, RunUpload}, {"recall", kRecallUsage, RunRecall}, {"save-mode", kSaveModeUsage, RunSaveMode}, {"set", kSetUsage, RunSet},
 };
 
 int RunHelp(const QStringList&)
