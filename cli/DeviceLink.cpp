@@ -1,0 +1,110 @@
+#include "DeviceLink.h"
+
+#include "CliCommand.h"
+#include "link/LinkSession.h"
+#include "link/UsbComm.h"
+#include "model/ParamStore.h"
+
+#include <QEventLoop>
+#include <QTextStream>
+#include <QTimer>
+
+namespace vt::cli {
+
+namespace {
+// The link searches every half second; a present processor answers the first search.
+constexpr int kOnlineWaitMs = 3000;
+constexpr int kModeCount = 11;
+} // namespace
+
+DeviceLink::DeviceLink()
+    : store_(std::make_unique<ParamStore>())
+    , usb_(std::make_unique<USB_Comm>(DefaultHidBackends()))
+{
+    store_->BuildDefaults();
+    session_ = std::make_unique<LinkSession>(*store_, notifier_);
+    session_->SetStartSyncEnabled(false);
+    session_->AttachTransport(*usb_);
+}
+
+DeviceLink::~DeviceLink()
+{
+    session_->SetClosing();
+    session_->Stop();
+    usb_->Stop();
+}
+
+int DeviceLink::GoOnline()
+{
+    if (!usb_->Connect())
+        return Fail(ExitNoDevice, QStringLiteral("no device found"));
+    usb_->Start();
+    session_->Start();
+
+    QEventLoop loop;
+    QTimer deadline;
+    deadline.setSingleShot(true);
+    QObject::connect(&deadline, &QTimer::timeout, &loop, &QEventLoop::quit);
+    QObject::connect(session_.get(), &LinkSession::statusChanged, &loop, [&loop](int status) {
+        if (status == StatusOnline)
+            loop.quit();
+    });
+    QObject::connect(usb_.get(), &USB_Comm::Plug, &loop, [&loop](bool plugged) {
+        if (!plugged)
+            loop.quit();
+    });
+    deadline.start(kOnlineWaitMs);
+    loop.exec();
+    if (!IsSet(store_->state.online)) {
+        return Fail(ExitNoDevice,
+                    usb_->IsConnected() ? QStringLiteral("the device did not answer") : QStringLiteral("device lost"));
+    }
+    return ExitOk;
+}
+
+void DeviceLink::BeginExchange()
+{
+    usb_->ResetStats();
+    framesAtStart_ = session_->framesSent();
+    clock_.start();
+}
+
+void DeviceLink::EndExchange()
+{
+    elapsedNs_ = clock_.nsecsElapsed();
+    frames_ = session_->framesSent() - framesAtStart_;
+    const UsbCommStats stats = usb_->Stats();
+    reportsOut_ = stats.reportsOut;
+    reportsIn_ = stats.reportsIn;
+}
+
+void DeviceLink::PrintStats() const
+{
+    QTextStream out(stdout);
+    out << "frames: " << frames_ << "\n"
+        << "reports_out: " << reportsOut_ << "\n"
+        << "reports_in: " << reportsIn_ << "\n"
+        << "elapsed_ms: " << QString::number(double(elapsedNs_) / 1e6, 'f', 1) << "\n";
+}
+
+int DeviceLink::LinkFailure(const QString& fallback)
+{
+    return Fail(ExitNoDevice, notifier_.last.isEmpty() ? fallback : notifier_.last);
+}
+
+bool TakeStatsOption(QStringList& args)
+{
+    return args.removeAll(QStringLiteral("--stats")) > 0;
+}
+
+bool ParseModeNumber(const QString& text, int* index)
+{
+    bool ok = false;
+    const int n = text.toInt(&ok);
+    if (!ok || n < 1 || n > kModeCount)
+        return false;
+    *index = n - 1;
+    return true;
+}
+
+} // namespace vt::cli

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QStringList>
+
+namespace vt::cli {
+
+// The response curves of one page of a preset file as CSV: exactly what the editor's
+// graph draws, one row per grid column.
+int RunResponse(const QStringList& args);
+
+} // namespace vt::cli

@@ -1,0 +1,38 @@
+#include "editor/WindowTimers.h"
+
+#include <QTimer>
+
+namespace vt {
+
+const WindowTimerSpec kWindowTimers[] = {
+    {"tmrCommBaseTicks", 50, false, true},   // link tick
+    {"tmrStartSync", 100, false, true},      // starts the full read after a handshake
+    {"TimeOuter", 600, false, false},        // reply time-out of one request
+    {"tmrDrawWave", 1, true, false},         // redraws the curves, sends a pending graph write
+    {"tmrNoOper", 700, true, false},         // idle delay before the graph fades
+    {"tmrGradient", 70, false, false},       // graph fade animation
+    {"Timer5", 700, true, false},            // unloads the main window after the exit message
+    {"Timer7", 10, true, false},             // synthetic key into the graph keyboard handler
+    {"tmrMoveWindow", 150, false, false},    // window dragging; started by the load step
+    {"tmrMoveTimeout", 1000, true, false},   // ends one continuous movement
+    {"tmrLongPress", 50, false, false},      // held keys
+    {"timerToneReset", 500, false, false},   // key shift display reset while offline
+    {"tmrUseOnce", 15, true, false},         // started by the first activation
+};
+const int kWindowTimerCount = int(sizeof(kWindowTimers) / sizeof(kWindowTimers[0]));
+
+QHash<QString, QTimer*> CreateWindowTimers(QObject* owner)
+{
+    QHash<QString, QTimer*> timers;
+    for (int i = 0; i < kWindowTimerCount; ++i) {
+        const WindowTimerSpec& spec = kWindowTimers[i];
+        auto* timer = new QTimer(owner);
+        timer->setObjectName(QLatin1String(spec.name));
+        timer->setInterval(spec.intervalMs);
+        timer->setSingleShot(spec.singleShot);
+        timers.insert(timer->objectName(), timer);
+    }
+    return timers;
+}
+
+} // namespace vt

@@ -1,0 +1,95 @@
+#include "editor/mdiMain.h"
+
+#include "editor/frmEQ.h"
+#include "model/ParamStore.h"
+
+#include <QGuiApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
+
+namespace vt {
+
+mdiMain::mdiMain(ParamStore& store, QWidget* parent)
+    : QMainWindow(parent)
+    , store_(store)
+{
+    setObjectName(QStringLiteral("mdiMain"));
+    setWindowTitle(QStringLiteral("Veltrane"));
+    area_ = new QMdiArea(this);
+    area_->setBackground(palette().brush(QPalette::Dark));
+    area_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    area_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setCentralWidget(area_);
+
+    // Top-level entries that act directly, as the frame's menu bar always had them.
+    file_ = menuBar()->addAction(QStringLiteral("File"));
+    deviceSetting_ = menuBar()->addAction(QStringLiteral("Device Setting"));
+    administrator_ = menuBar()->addAction(QStringLiteral("Administrator"));
+    connect(file_, &QAction::triggered, this, [this] {
+        if (loaded())
+            emit fileRequested();
+    });
+    connect(deviceSetting_, &QAction::triggered, this, [this] {
+        if (loaded())
+            emit deviceSettingRequested();
+    });
+    connect(administrator_, &QAction::triggered, this, [this] {
+        if (loaded())
+            emit administratorRequested();
+    });
+
+    keyMenu_ = new QMenu(this);
+    keyMenu_->setObjectName(QStringLiteral("keyMenu"));
+    for (int index = 0; index <= 10; ++index) {
+        const int shift = index - 5;
+        const QString text = shift > 0 ? QStringLiteral("Key: +%1").arg(shift) : QStringLiteral("Key: %1").arg(shift);
+        QAction* a = keyMenu_->addAction(text);
+        connect(a, &QAction::triggered, this, [this, index] {
+            if (loaded())
+                emit keyChosen(index);
+        });
+    }
+}
+
+bool mdiMain::loaded() const
+{
+    return IsSet(store_.state.mainWindowLoaded);
+}
+
+void mdiMain::LoadMainWindow(frmEQ* window)
+{
+    main_ = window;
+    sub_ = new QMdiSubWindow(area_, Qt::FramelessWindowHint);
+    sub_->setWidget(window);
+    sub_->setAttribute(Qt::WA_DeleteOnClose);
+    area_->addSubWindow(sub_);
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    window->Load(screen ? screen->size() : QSize(1920, 1080));
+    sub_->setGeometry(window->geometry());
+    sub_->setMinimumSize(window->minimumSize());
+    sub_->show();
+    connect(window, &frmEQ::minimiseRequested, sub_, &QMdiSubWindow::showMinimized);
+    connect(window, &frmEQ::unloaded, this, &mdiMain::onMainWindowUnloaded);
+}
+
+void mdiMain::registerWindow(QWidget* window)
+{
+    windows_.append(window);
+}
+
+void mdiMain::onMainWindowUnloaded()
+{
+    for (auto it = windows_.rbegin(); it != windows_.rend(); ++it)
+        if (*it)
+            (*it)->close();
+    windows_.clear();
+    if (sub_)
+        sub_->close();
+    sub_ = nullptr;
+    main_ = nullptr;
+}
+
+} // namespace vt

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QMainWindow>
+#include <QPointer>
+
+class QMdiArea;
+class QMdiSubWindow;
+class QMenu;
+
+namespace vt {
+
+class ParamStore;
+class frmEQ;
+
+// The frame window "Veltrane": the menu bar and the area that holds the main editor window.
+// Its menu commands act only while the main window is loaded.
+class mdiMain : public QMainWindow {
+    Q_OBJECT
+
+public:
+    explicit mdiMain(ParamStore& store, QWidget* parent = nullptr);
+
+    // Loads the main window into the frame (its load step runs here).
+    void LoadMainWindow(frmEQ* window);
+    frmEQ* mainWindow() const { return main_; }
+    QMdiSubWindow* mainSubWindow() const { return sub_; }
+
+    // Windows opened from the menu or the main window; closed in reverse order of
+    // opening when the main window unloads.
+    void registerWindow(QWidget* window);
+
+    QAction* fileAction() const { return file_; }
+    QAction* deviceSettingAction() const { return deviceSetting_; }
+    QAction* administratorAction() const { return administrator_; }
+    // The hidden key menu "Key: -5" .. "Key: +5", shown as a pop-up by the key shift button.
+    QMenu* keyMenu() const { return keyMenu_; }
+
+signals:
+    void fileRequested();
+    void deviceSettingRequested();
+    void administratorRequested();
+    void keyChosen(int index);
+
+private:
+    bool loaded() const;
+    void onMainWindowUnloaded();
+
+    ParamStore& store_;
+    QMdiArea* area_ = nullptr;
+    QMdiSubWindow* sub_ = nullptr;
+    frmEQ* main_ = nullptr;
+    QList<QPointer<QWidget>> windows_;
+    QAction* file_ = nullptr;
+    QAction* deviceSetting_ = nullptr;
+    QAction* administrator_ = nullptr;
+    QMenu* keyMenu_ = nullptr;
+};
+
+} // namespace vt

@@ -1,0 +1,40 @@
+#include "link/HidReader.h"
+
+namespace vt {
+
+HidReader::HidReader(HidDevice& device, int waitMs, Deliver deliver)
+    : device_(device), waitMs_(waitMs), deliver_(std::move(deliver)), thread_([this] { Run(); })
+{
+}
+
+HidReader::~HidReader() { Stop(); }
+
+void HidReader::Stop()
+{
+    stop_ = true;
+    device_.Interrupt();
+    if (thread_.joinable() && thread_.get_id() != std::this_thread::get_id())
+        thread_.join();
+}
+
+void HidReader::Run()
+{
+    QByteArray report;
+    while (!stop_) {
+        int got = device_.ReadReport(report, waitMs_);
+        if (got == 0)
+            continue;
+        QList<QByteArray> batch;
+        while (got > 0) {
+            batch << report;
+            got = stop_ ? 0 : device_.ReadReport(report, 0);
+        }
+        const bool failed = got < 0;
+        if (!stop_)
+            deliver_(std::move(batch), failed);
+        if (failed)
+            return;
+    }
+}
+
+} // namespace vt

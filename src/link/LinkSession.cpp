@@ -1,0 +1,272 @@
+#include "link/LinkSession.h"
+
+#include "common/Notifier.h"
+#include "link/CommLog.h"
+#include "link/FrameCodec.h"
+#include "link/RequestExchange.h"
+#include "link/UsbComm.h"
+#include "model/ParamStore.h"
+
+#include <QTimer>
+
+namespace vt {
+
+namespace {
+constexpr int kKeyShiftNone = 5;
+}
+
+LinkSession::LinkSession(ParamStore& store, Notifier& notifier, LinkTiming timing, QObject* parent)
+    : QObject(parent)
+    , store_(store)
+    , notifier_(notifier)
+    , timing_(timing)
+    , parser_(*this)
+    , tmrCommBaseTicks_(new QTimer(this))
+    , tmrStartSync_(new QTimer(this))
+{
+    RequestExchange::Hooks hooks;
+    hooks.send = [this](const QByteArray& frame) {
+        parser_.ResetIndex();
+        sendRaw(frame);
+        if (log_)
+            log_->FrameSent(frame);
+    };
+    hooks.online = [this] { return IsSet(store_.state.online); };
+    hooks.closing = [this] { return IsSet(store_.state.closing); };
+    hooks.givenUp = [this] { dropLink(true); };
+    exchange_ = new RequestExchange(std::move(hooks), timing_.replyTimeoutMs, timing_.tries, this);
+
+    tmrCommBaseTicks_->setObjectName(QStringLiteral("tmrCommBaseTicks"));
+    tmrCommBaseTicks_->setInterval(timing_.tickMs);
+    tmrCommBaseTicks_->setTimerType(Qt::PreciseTimer);
+    connect(tmrCommBaseTicks_, &QTimer::timeout, this, &LinkSession::LinkTick);
+
+    tmrStartSync_->setObjectName(QStringLiteral("tmrStartSync"));
+    tmrStartSync_->setInterval(timing_.startSyncMs);
+    connect(tmrStartSync_, &QTimer::timeout, this, &LinkSession::StartSyncPoll);
+}
+
+LinkSession::~LinkSession()
+{
+    exchange_->Close();
+}
+
+void LinkSession::SetTransport(std::function<bool(const QByteArray&)> sendData)
+{
+    sendData_ = std::move(sendData);
+}
+
+void LinkSession::AttachTransport(USB_Comm& usb)
+{
+    SetTransport([&usb](const QByteArray& bytes) { return usb.SendData(bytes); });
+    connect(&usb, &USB_Comm::DataArrival, this, &LinkSession::DataArrival);
+}
+
+void LinkSession::SetCommLog(CommLogSink* log)
+{
+    log_ = log;
+}
+
+void LinkSession::SetAccessChecks(std::function<AccessCheckResult()> checks)
+{
+    accessChecks_ = std::move(checks);
+}
+
+void LinkSession::SetStartSyncEnabled(bool enabled)
+{
+    startSyncEnabled_ = enabled;
+}
+
+void LinkSession::Start()
+{
+    tmrCommBaseTicks_->start();
+    tmrStartSync_->start();
+}
+
+void LinkSession::Stop()
+{
+    tmrCommBaseTicks_->stop();
+    tmrStartSync_->stop();
+}
+
+void LinkSession::SetClosing()
+{
+    store_.state.closing = kTrue;
+    exchange_->Close();
+}
+
+QTimer* LinkSession::TimeOuter() const
+{
+    return exchange_->timeOuter();
+}
+
+bool LinkSession::IsWaiting() const
+{
+    return exchange_->waiting();
+}
+
+bool LinkSession::IsAwaiting() const
+{
+    return exchange_->awaiting();
+}
+
+int LinkSession::framesSent() const
+{
+    return exchange_->framesSent();
+}
+
+void LinkSession::sendRaw(const QByteArray& bytes)
+{
+    if (sendData_)
+        sendData_(bytes);
+}
+
+void LinkSession::setStatus(int status)
+{
+    status_ = status;
+    emit statusChanged(status);
+}
+
+void LinkSession::dropLink(bool showMessage)
+{
+    // Offline first: the message box runs events, and the link must not be
+    // dropped (and reported) a second time meanwhile.
+    const bool tell = showMessage && !IsSet(store_.state.closing) && IsSet(store_.state.online);
+    store_.state.online = kFalse;
+    exchange_->LinkDropped();
+    setStatus(StatusSearching);
+    if (tell)
+        notifier_.warn(kTimeOutText);
+}
+
+// --- the exchange --------------------------------------------------------------
+
+bool LinkSession::SendCommand(int code, int modeArgument, int address, QByteArray* reply)
+{
+    QByteArray frame;
+    const bool built = BuildFrame(store_, link_, code, modeArgument, address, frame);
+    // A pending override belongs to this frame only, also when it could not be built.
+    link_.modeOverride = 0;
+    if (!built)
+        return false;
+    return SendFrame(frame, reply);
+}
+
+bool LinkSession::SendFrame(const QByteArray& frame, QByteArray* reply)
+{
+    return exchange_->Exchange(frame, reply);
+}
+
+// --- receiving -------------------------------------------------------------------
+
+void LinkSession::DataArrival(const QByteArray& bytes)
+{
+    if (log_)
+        log_->ReportReceived(bytes);
+    parser_.ReceiveBytes(bytes);
+}
+
+bool LinkSession::LinkOnline() const
+{
+    return IsSet(store_.state.online);
+}
+
+void LinkSession::OnWatchdogReset()
+{
+    watchdog_ = 0;
+}
+
+void LinkSession::OnKeyShiftReset()
+{
+    store_.ParamTable[kSlotSing][addr::KeyShift].value = kKeyShiftNone;
+    emit keyShiftReset();
+}
+
+void LinkSession::OnReply(const QByteArray& payload, int /*length*/)
+{
+    exchange_->ReplyArrived(payload);
+}
+
+void LinkSession::OnIdentified(bool variantB)
+{
+    // A late answer to a search sent before the user switched the link off
+    // does not bring it back online.
+    if (IsSet(store_.state.linkDisabled) || IsSet(store_.state.closing))
+        return;
+    store_.state.online = kTrue;
+    store_.state.deviceVariantB = ToFlag(variantB);
+    watchdog_ = 0;
+    if (log_)
+        log_->OnlineEntered();
+    setStatus(StatusOnline);
+    syncPending_ = true;
+}
+
+void LinkSession::OnChecksumFailure()
+{
+    if (log_)
+        log_->ChecksumFailed();
+}
+
+// --- timers ------------------------------------------------------------------------
+
+void LinkSession::LinkTick()
+{
+    SharedState& s = store_.state;
+    if (IsSet(s.online)) {
+        if (++heartbeatCounter_ >= timing_.heartbeatTicks) {
+            heartbeatCounter_ = 0;
+            sendRaw(QByteArray(1, static_cast<char>(frame::kHeartbeat)));
+            if (log_)
+                log_->HeartbeatSent();
+        }
+        if (++watchdog_ > timing_.watchdogTicks)
+            dropLink(true);
+    }
+    if (!IsSet(s.online)) {
+        watchdog_ = 0;
+        heartbeatCounter_ = 0;
+    }
+    if (!IsSet(s.online) && !IsSet(s.linkDisabled)) {
+        if (++searchCounter_ >= timing_.searchTicks) {
+            searchCounter_ = 0;
+            parser_.ResetIndex();
+            sendRaw(BuildSearchFrame());
+            if (log_)
+                log_->SearchSent();
+        }
+    } else {
+        searchCounter_ = 0;
+    }
+    if (blinkCounter_ > 0 && ++blinkCounter_ >= timing_.blinkTicks) {
+        blinkCounter_ = 1;
+        blinkFlag_ = !blinkFlag_;
+        emit blinkToggled(blinkFlag_);
+    }
+}
+
+void LinkSession::StartSyncPoll()
+{
+    // A full read already running (a recall, say) finishes first.
+    if (!syncPending_ || !startSyncEnabled_ || fullReadRunning_)
+        return;
+    syncPending_ = false;
+    FullRead(0, true, RecallModeBlock);
+}
+
+void LinkSession::ToggleLink()
+{
+    SharedState& s = store_.state;
+    if (!IsSet(s.linkDisabled)) {
+        s.linkDisabled = kTrue;
+        s.online = kFalse;
+        syncPending_ = false;
+        exchange_->LinkDropped();
+        setStatus(StatusSwitchedOff);
+    } else {
+        s.linkDisabled = kFalse;
+        setStatus(StatusSearching);
+    }
+}
+
+} // namespace vt

@@ -1,0 +1,192 @@
+#pragma once
+
+#include "link/LinkState.h"
+#include "link/LinkTiming.h"
+#include "link/ReceiveParser.h"
+
+#include <QByteArray>
+#include <QObject>
+
+#include <functional>
+
+class QTimer;
+
+namespace vt {
+
+class CommLogSink;
+class Notifier;
+class ParamStore;
+class RequestExchange;
+class USB_Comm;
+
+// Value of the link status button cmdConnectStatus.
+enum LinkStatus : int {
+    StatusSearching = 0,
+    StatusOnline = 1,
+    StatusSwitchedOff = 2,
+};
+
+// Outcome of the access checks made at the end of a full read.
+enum class AccessCheckResult {
+    Passed,          // nothing to check, or every check passed
+    SendFailed,      // a password command got no reply: the read ends there
+    ProgramEnding,   // the user could not pass: the program is being ended
+};
+
+// Answer to a password command.
+enum class PasswordReply {
+    SendFailed,   // no reply (link down, time-out, closing)
+    Rejected,     // the processor answered, but not with 'S'
+    Accepted,
+};
+
+// The link with the processor, above the frame codec and the transport: the
+// search while offline, going online, the full read, heartbeat and watchdog, the
+// request exchange, and the write-through of edits and whole modes. Owned by the
+// composition root; it works on the ParamStore it is given and reports to the
+// user through the Notifier. Everything runs on the thread that owns it.
+class LinkSession : public QObject, private ReceiveObserver {
+    Q_OBJECT
+public:
+    static inline const QString kTimeOutText =
+        QStringLiteral("Connection for data transmission timed out. The device is disconnected. ");
+    static inline const QString kUploadErrorText = QStringLiteral("Error writing data to the device!");
+
+    LinkSession(ParamStore& store, Notifier& notifier, LinkTiming timing = {}, QObject* parent = nullptr);
+    ~LinkSession() override;
+
+    // --- wiring (composition root) -------------------------------------------
+    // How bytes reach the device (USB_Comm::SendData).
+    void SetTransport(std::function<bool(const QByteArray&)> sendData);
+    // SendData to the transport, its DataArrival to this session.
+    void AttachTransport(USB_Comm& usb);
+    // Where the communication log lines go; null for none.
+    void SetCommLog(CommLogSink* log);
+    // The checks of the rights and keyboard-lock passwords made at the end of a
+    // full read; unset means nothing is checked.
+    void SetAccessChecks(std::function<AccessCheckResult()> checks);
+    // Whether the start-sync poll runs the full read after the handshake (the
+    // editor does; a command-line exchange drives its reads itself).
+    void SetStartSyncEnabled(bool enabled);
+    // Starts the link tick and the start-sync poll.
+    void Start();
+    // Stops both (the reply timer keeps running for a request on the wire).
+    void Stop();
+    // The exit button: sets closing; every wait ends at once, nothing more is sent.
+    void SetClosing();
+
+    // --- going online and the exchange ---------------------------------------
+    // Sends one command frame and waits for its reply (up to `tries` sends);
+    // the payload of the reply goes into *reply. False also when the frame
+    // cannot be built.
+    bool SendCommand(int code, int modeArgument, int address, QByteArray* reply = nullptr);
+    // Sends an already built frame the same way.
+    bool SendFrame(const QByteArray& frame, QByteArray* reply = nullptr);
+    void LinkTick();
+    void StartSyncPoll();
+    // Reads one stored mode into ParamTable; command is RecallModeBlock or ReadModeBlock.
+    bool FullRead(int mode, bool withPreliminaries, int command);
+    // The user pressed the link status button.
+    void ToggleLink();
+
+    // --- write-through --------------------------------------------------------
+    // Sends ParamTable at the active slot of address; true when acknowledged.
+    bool WriteParam(int address);
+    // Saves the processor's working parameters into stored mode 0 .. 10.
+    bool SaveModeOnDevice(int mode);
+    // Writes TransferTable into stored mode 0 .. 10, group by group. Every group
+    // is encoded before the first is sent: a table that cannot be encoded leaves
+    // the stored mode untouched.
+    bool UploadMode(int mode);
+    // PasswordCommand with the digits in passwordDigits.
+    PasswordReply PasswordCommand(int kind, int operation);
+
+    // --- state ----------------------------------------------------------------
+    // A caller is inside the request exchange (read by the exit button).
+    bool IsWaiting() const;
+    bool IsAwaiting() const;
+    bool IsSyncPending() const { return syncPending_; }
+    bool IsFullReadRunning() const { return fullReadRunning_; }
+    int status() const { return status_; }
+    int watchdog() const { return watchdog_; }
+    int blinkCounter() const { return blinkCounter_; }
+    // Other parts start the blink with 1 and stop it with 0.
+    void setBlinkCounter(int value) { blinkCounter_ = value; }
+    bool blinkFlag() const { return blinkFlag_; }
+    // Frames put on the wire by the request exchange, retries included.
+    int framesSent() const;
+
+    const LinkTiming& timing() const { return timing_; }
+    LinkState& linkState() { return link_; }
+    ReceiveParser& parser() { return parser_; }
+    QTimer* tmrCommBaseTicks() const { return tmrCommBaseTicks_; }
+    QTimer* tmrStartSync() const { return tmrStartSync_; }
+    QTimer* TimeOuter() const;
+
+public slots:
+    // USB_Comm::DataArrival: the payload bytes of one input report.
+    void DataArrival(const QByteArray& bytes);
+
+signals:
+    // Picture of cmdConnectStatus: 0 searching, 1 online, 2 switched off.
+    void statusChanged(int status);
+    // A multi-request operation starts (true) or ends (false): disable the main
+    // window and the frame and show the progress bars while busy.
+    void busyChanged(bool busy);
+    // Requests done of a multi-request operation (for the progress bars).
+    void transferProgress(int done, int total);
+    // A full read starts: the recording window closes if it is open.
+    void recordingWindowCloseRequested();
+    // A full read ended: reload the visible page from the store.
+    void pageRefreshRequested();
+    // A full read or an upload ended: the edit history is cleared.
+    void historyClearRequested();
+    // A full read ended: bass buttons show bassMode and bassAuto.
+    void bassStateChanged(int bassMode, int bassAuto);
+    // A full read applied the processor's limits: maxima of the master volume sliders 0, 1, 2.
+    void volumeLimitsChanged(int music, int mic, int effect);
+    // The processor reset its key shift: 2598 is 5 again, cmdTone shows it.
+    void keyShiftReset();
+    // The blink flag flipped: the graph redraws its selected marker.
+    void blinkToggled(bool large);
+
+private:
+    // ReceiveObserver
+    bool LinkOnline() const override;
+    void OnWatchdogReset() override;
+    void OnKeyShiftReset() override;
+    void OnReply(const QByteArray& payload, int length) override;
+    void OnIdentified(bool variantB) override;
+    void OnChecksumFailure() override;
+
+    void sendRaw(const QByteArray& bytes);
+    void setStatus(int status);
+    // Drops the link; the time-out message is shown unless closing.
+    void dropLink(bool showMessage);
+    bool readGroup(int command, int side, int mode, int group);
+    void finishFullRead();
+
+    ParamStore& store_;
+    Notifier& notifier_;
+    LinkTiming timing_;
+    LinkState link_;
+    ReceiveParser parser_;
+    RequestExchange* exchange_;
+    QTimer* tmrCommBaseTicks_;
+    QTimer* tmrStartSync_;
+    std::function<bool(const QByteArray&)> sendData_;
+    std::function<AccessCheckResult()> accessChecks_;
+    CommLogSink* log_ = nullptr;
+
+    int status_ = StatusSearching;
+    bool syncPending_ = false;
+    bool fullReadRunning_ = false;
+    bool startSyncEnabled_ = true;
+    int watchdog_ = 0;
+    int heartbeatCounter_ = 0;
+    int searchCounter_ = 0;
+    int blinkCounter_ = 0;
+    bool blinkFlag_ = false;
+};
+
+} // namespace vt

@@ -1,0 +1,126 @@
+#pragma once
+
+// USB_Comm: the byte transport to the processor. Finds the device by vendor and
+// product id over its backends (hidapi, virtual device), cuts outgoing bytes into
+// output reports (report id, count, payload, zero padding), delivers the payload of
+// every input report through DataArrival on the owner's thread, and re-searches
+// after a silence to notice unplugging and replugging (Plug). It knows nothing
+// about frames.
+
+#include "link/HidBackend.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QTimer>
+
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <vector>
+
+namespace vt {
+
+class HidReader;
+
+struct UsbCommTiming {
+    int pollIntervalMs = 5;   // the transport poll tick
+    int plugTicks = 80;       // a silence of more ticks than this runs Connect
+    int readWaitMs = 20;      // how long the reader thread waits per read call
+};
+
+struct UsbCommStats {
+    qint64 reportsOut = 0;    // output reports written
+    qint64 reportsIn = 0;     // input reports received
+};
+
+class USB_Comm : public QObject {
+    Q_OBJECT
+public:
+    static constexpr int kMaxChunk = 60;
+
+    explicit USB_Comm(std::vector<std::unique_ptr<HidBackend>> backends, QObject* parent = nullptr);
+    ~USB_Comm() override;
+
+    // Ids as hexadecimal literals "&H483". When either is empty, both take the
+    // defaults of the device type (type 1: "&H1A86" / "&HE010", any other: "&H483" / "&H5750").
+    QString VendorID() const { return vendorId_; }
+    QString ProductID() const { return productId_; }
+    int DeviceType() const { return deviceType_; }
+    void SetVendorID(const QString& text) { vendorId_ = text; }
+    void SetProductID(const QString& text) { productId_ = text; }
+    void SetDeviceType(int type) { deviceType_ = type; }
+    // While set, the device type's default ids are matched instead of the two properties.
+    void SetDeviceSimulator(bool on) { simulator_ = on; }
+    void SetTiming(const UsbCommTiming& timing);
+
+    // Starts and stops the poll tick (only a running program polls).
+    void Start();
+    void Stop();
+
+    // Searches the backends for a matching device and opens the first that opens.
+    // True when a matching device is present. Raises Plug(true) when a device was newly
+    // opened, Plug(false) when the open device is no longer found.
+    bool Connect();
+    // Sends the whole array in output reports; true when every report was written.
+    // The first write error closes the device (Plug(false)).
+    bool SendData(const QByteArray& data);
+
+    bool IsConnected() const { return device_ != nullptr; }
+    QString DevicePath() const { return devicePath_; }
+    QString ProductName() const;
+    int InputReportLength() const;
+    int OutputReportLength() const;
+    // The ids Connect compares with; false when the text is not a 16-bit "&H" number.
+    bool EffectiveIds(std::uint16_t* vendorId, std::uint16_t* productId) const;
+    // Present devices that match the ids, over every backend, without opening them;
+    // virtual devices nobody serves are left out. Paths carry the backend's name.
+    QList<HidDeviceInfo> MatchingDevices();
+
+    UsbCommStats Stats() const { return stats_; }
+    void ResetStats() { stats_ = {}; }
+
+    // "&H483" -> 0x483; also accepts a plain hexadecimal number. False beyond 16 bits.
+    static bool ParseHexId(const QString& text, std::uint16_t* id);
+    static int ReportIdForType(int deviceType) { return deviceType == 1 ? 0 : 1; }
+
+signals:
+    // The payload bytes of one input report that carries at least one.
+    void DataArrival(const QByteArray& data);
+    void Plug(bool plugged);
+
+private:
+    struct Match {
+        HidBackend* backend;
+        HidDeviceInfo info;
+    };
+    QList<Match> FindMatches(std::uint16_t vendorId, std::uint16_t productId);
+    void ApplyDefaultIds();
+    void PollTick();
+    void CloseDevice();
+    void DeviceLost();
+    void OnReports(quint64 generation, QList<QByteArray> reports, bool failed);
+    void DeliverQueued();
+
+    std::vector<std::unique_ptr<HidBackend>> backends_;
+    QString vendorId_;
+    QString productId_;
+    int deviceType_ = 0;
+    bool simulator_ = false;
+    UsbCommTiming timing_;
+    QTimer pollTimer_;
+    int usbplugticks_ = 0;
+
+    std::unique_ptr<HidDevice> device_;
+    std::unique_ptr<HidReader> reader_;
+    QString devicePath_;
+    quint64 generation_ = 0;  // tells batches of an earlier open apart
+    std::deque<QByteArray> incoming_;
+    UsbCommStats stats_;
+};
+
+// hidapi first, then the virtual devices in vhid::DefaultSocketDir() (or socketDir).
+std::vector<std::unique_ptr<HidBackend>> DefaultHidBackends(const QString& socketDir = {});
+
+} // namespace vt

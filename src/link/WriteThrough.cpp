@@ -1,0 +1,91 @@
+// Writing edits, stored modes and password commands to the processor.
+
+#include "link/LinkSession.h"
+
+#include "common/Notifier.h"
+#include "link/FrameCodec.h"
+#include "model/ParamStore.h"
+
+#include <QCoreApplication>
+#include <QList>
+
+namespace vt {
+
+namespace {
+
+struct UploadBlock {
+    int side;
+    int group;
+};
+
+// The groups of one stored mode in the order they are written.
+constexpr UploadBlock kUploadBlocks[] = {
+    {0, 0}, {0, 1}, {0, 2}, {0, 3}, {0, 4}, {0, 5}, {0, 6}, {0, 7},
+    {1, 0}, {1, 4}, {1, 5}, {1, 6}, {1, 7},
+    {0, 8}, {0, 9}, {0, 10},
+};
+
+constexpr char kAccepted = 'S';
+
+} // namespace
+
+bool LinkSession::WriteParam(int address)
+{
+    return SendCommand(WriteItem, 0, address);
+}
+
+bool LinkSession::SaveModeOnDevice(int mode)
+{
+    return SendCommand(SaveToMode, mode, 0);
+}
+
+bool LinkSession::UploadMode(int mode)
+{
+    emit busyChanged(true);
+    QCoreApplication::processEvents();
+
+    // Encode everything first: a value that cannot go on the wire must not
+    // leave the stored mode half written.
+    QList<QByteArray> frames;
+    bool encoded = true;
+    for (const UploadBlock& block : kUploadBlocks) {
+        const bool deviceWide = block.group >= 8;
+        if (deviceWide)
+            link_.modeOverride = mode;
+        QByteArray frame;
+        const bool built = BuildFrame(store_, link_, WriteModeBlock, deviceWide ? mode : SideMode(block.side, mode),
+                                      store_.GroupRange[block.group].first, frame);
+        link_.modeOverride = 0;
+        if (!built) {
+            encoded = false;
+            break;
+        }
+        frames << frame;
+    }
+
+    bool ok = encoded;
+    if (encoded) {
+        for (int i = 0; i < frames.size(); ++i) {
+            if (!SendFrame(frames.at(i))) {
+                ok = false;
+                break;
+            }
+            emit transferProgress(i + 1, int(frames.size()));
+        }
+    } else {
+        notifier_.error(kUploadErrorText);
+    }
+    emit busyChanged(false);
+    emit historyClearRequested();
+    return ok;
+}
+
+PasswordReply LinkSession::PasswordCommand(int kind, int operation)
+{
+    QByteArray reply;
+    if (!SendCommand(vt::PasswordCommand, 0, PasswordAddress(kind, operation), &reply))
+        return PasswordReply::SendFailed;
+    return reply.size() >= 2 && reply.at(1) == kAccepted ? PasswordReply::Accepted : PasswordReply::Rejected;
+}
+
+} // namespace vt

@@ -1,0 +1,239 @@
+// vtctl's device commands as a user runs them: the real vtctl and the real
+// emulator as child processes, meeting in a private virtual device folder.
+
+#include "model/ParamStore.h"
+#include "presets/PresetFile.h"
+
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+using namespace vt;
+
+namespace {
+
+struct Run {
+    int status = -1;
+    QByteArray out;
+    QByteArray err;
+};
+
+bool SameValues(const ParamSlot& x, const ParamSlot& y)
+{
+    if (x.kind != KindEqBand)
+        return x.value == y.value;
+    return x.filterType == y.filterType && x.sqIndex == y.sqIndex && x.freqIndex == y.freqIndex
+        && x.gain == y.gain && x.qIndex == y.qIndex && IsSet(x.bandOff) == IsSet(y.bandOff);
+}
+
+// Values unlike the defaults; DISCO differs from SING where the processor keeps
+// two sets (per bass mode), elsewhere it is the same, as after any full read.
+void Scramble(SlotTable& t, int seed)
+{
+    for (int a = 0; a < kAddressCount; ++a) {
+        for (int slot : {kSlotSing, kSlotDisco}) {
+            ParamSlot& s = t[slot][a];
+            if (!IsSet(s.defined) || (slot == kSlotDisco && a >= kDeviceWideFirst))
+                continue;
+            if (slot == kSlotDisco && !IsSet(s.perBassMode)) {
+                s = t[kSlotSing][a];
+                continue;
+            }
+            const int n = a * 11 + slot * 17 + seed;
+            if (s.kind == KindEqBand) {
+                s.freqIndex = n % 363;
+                s.gain = 10 + n % 361;
+                s.qIndex = n % 101;
+                s.bandOff = ToFlag(n % 3 == 0);
+            } else {
+                s.value = n % 80;
+            }
+        }
+    }
+    for (int a : {addr::Rights, addr::KeyboardAutoLock, addr::BassMode, addr::BassAuto})
+        t[kSlotSing][a].value = 0;
+}
+
+} // namespace
+
+class TestVtctlDevice : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir dir;
+    std::unique_ptr<QProcess> emulator;
+
+    QProcessEnvironment environment() const
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), dir.path());
+        return env;
+    }
+    QString path(const QString& name) const { return dir.filePath(name); }
+
+    bool startEmulator(const QStringList& args)
+    {
+        emulator = std::make_unique<QProcess>();
+        emulator->setProcessEnvironment(environment());
+        emulator->start(QStringLiteral(VELTRANE_EMULATOR_PATH), args);
+        if (!emulator->waitForStarted())
+            return false;
+        // The socket path comes on standard output once the device listens.
+        return QTest::qWaitFor([&] { return emulator->canReadLine(); }, 10000);
+    }
+
+    Run vtctl(const QStringList& args) const
+    {
+        QProcess p;
+        p.setProcessEnvironment(environment());
+        p.start(QStringLiteral(VTCTL_PATH), args);
+        p.waitForFinished(60000);
+        return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, p.readAllStandardOutput(),
+                p.readAllStandardError()};
+    }
+
+    static QString scrambledPreset(const QString& file, int seed)
+    {
+        auto store = std::make_unique<ParamStore>();
+        store->BuildDefaults();
+        Scramble(store->ParamTable, seed);
+        return WritePresetFile(file, store->ParamTable) ? file : QString();
+    }
+
+    // Slots 0 and 1 of a read file against the preset the device was given.
+    static void compareSides(const QString& readPath, const QString& presetPath)
+    {
+        SlotTable read;
+        SlotTable preset;
+        QVERIFY(ReadPresetFile(readPath, read));
+        QVERIFY(ReadPresetFile(presetPath, preset));
+        int compared = 0;
+        for (int a = 0; a < kAddressCount; ++a) {
+            for (int slot : {kSlotSing, kSlotDisco}) {
+                if (!IsSet(preset[slot][a].defined))
+                    continue;
+                QVERIFY2(SameValues(read[slot][a], preset[slot][a]),
+                         qPrintable(QStringLiteral("slot %1 address %2").arg(slot).arg(a)));
+                ++compared;
+            }
+        }
+        QVERIFY(compared > 400);  // every defined item of both sides, not a handful
+    }
+
+private slots:
+    void cleanup()
+    {
+        if (emulator) {
+            emulator->terminate();
+            emulator->waitForFinished(5000);
+            emulator.reset();
+        }
+    }
+
+    void readGivesBackThePresetOfTheDevice()
+    {
+        const QString preset = scrambledPreset(path("given.VT"), 3);
+        QVERIFY(!preset.isEmpty());
+        QVERIFY(startEmulator({"--preset", preset, "--mode", "4"}));
+        const Run run = vtctl({"read", "-o", path("read.VT"), "--stats"});
+        QCOMPARE(run.status, 0);
+        QVERIFY(run.err.isEmpty());
+        const QList<QByteArray> lines = run.out.trimmed().split('\n');
+        QCOMPARE(lines.value(0), QByteArray("mode: Mode 4"));
+        QCOMPARE(lines.value(1), QByteArray("frames: 17"));
+        QCOMPARE(lines.value(2), QByteArray("reports_out: 17"));
+        QVERIFY(lines.value(3).startsWith("reports_in: "));
+        QVERIFY(lines.value(4).startsWith("elapsed_ms: "));
+        compareSides(path("read.VT"), preset);
+    }
+
+    void infoTellsVariantAndMode()
+    {
+        QVERIFY(startEmulator({"--variant", "B", "--mode", "11"}));
+        const Run run = vtctl({"info"});
+        QCOMPARE(run.status, 0);
+        QCOMPARE(run.out, QByteArray("variant: B\nmode: Mode 11\n"));
+    }
+
+    // A file uploaded into "Mode 2", recalled and read back is the file.
+    void uploadRecallAndReadBack()
+    {
+        const QString preset = scrambledPreset(path("upload.VT"), 9);
+        QVERIFY(startEmulator({}));
+        QCOMPARE(vtctl({"upload", preset, "--mode", "2"}).status, 0);
+        QCOMPARE(vtctl({"recall", "2"}).status, 0);
+        const Run run = vtctl({"read", "-o", path("back.VT")});
+        QCOMPARE(run.status, 0);
+        QCOMPARE(run.out, QByteArray("mode: Mode 2\n"));
+        compareSides(path("back.VT"), preset);
+    }
+
+    // An edit reaches the working set; saved into the current mode it is read back.
+    void setAndSaveMode()
+    {
+        QVERIFY(startEmulator({"--mode", "3"}));
+        QCOMPARE(vtctl({"set", "2560", "44"}).status, 0);
+        QCOMPARE(vtctl({"save-mode", "3"}).status, 0);
+        QCOMPARE(vtctl({"read", "-o", path("saved.VT")}).status, 0);
+        SlotTable read;
+        QVERIFY(ReadPresetFile(path("saved.VT"), read));
+        QCOMPARE(read[kSlotSing][2560].value, 44);
+    }
+
+    void scanListsTheDevice()
+    {
+        QVERIFY(startEmulator({}));
+        const Run run = vtctl({"scan"});
+        QCOMPARE(run.status, 0);
+        QVERIFY(run.out.startsWith("0483:5750"));
+        QVERIFY(run.out.contains("0483-5750-"));
+    }
+
+    // One line on stderr; 2 for bad input, 3 when the device is missing or silent.
+    void errors_data()
+    {
+        QTest::addColumn<QStringList>("emulatorArgs");  // empty: no device
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<int>("status");
+        QTest::newRow("no device") << QStringList{} << QStringList{"info"} << 3;
+        QTest::newRow("scan without device") << QStringList{} << QStringList{"scan"} << 3;
+        QTest::newRow("mode 0") << QStringList{"--mode", "1"} << QStringList{"recall", "0"} << 2;
+        QTest::newRow("mode 12") << QStringList{"--mode", "1"} << QStringList{"save-mode", "12"} << 2;
+        QTest::newRow("upload without mode") << QStringList{"--mode", "1"} << QStringList{"upload", "x.VT"} << 2;
+        QTest::newRow("upload of a missing file")
+            << QStringList{"--mode", "1"} << QStringList{"upload", "missing.VT", "--mode", "1"} << 2;
+        QTest::newRow("value too large") << QStringList{"--mode", "1"} << QStringList{"set", "2560", "70000"} << 2;
+        QTest::newRow("not a plain item") << QStringList{"--mode", "1"} << QStringList{"set", "0", "5"} << 2;
+        QTest::newRow("address out of range") << QStringList{"--mode", "1"} << QStringList{"set", "3000", "5"} << 2;
+        QTest::newRow("read with a stray word") << QStringList{"--mode", "1"} << QStringList{"read", "now"} << 2;
+    }
+    void errors()
+    {
+        QFETCH(QStringList, emulatorArgs);
+        QFETCH(QStringList, args);
+        QFETCH(int, status);
+        if (!emulatorArgs.isEmpty())
+            QVERIFY(startEmulator(emulatorArgs));
+        const Run run = vtctl(args);
+        QCOMPARE(run.status, status);
+        QVERIFY(run.err.startsWith("vtctl: "));
+        QCOMPARE(run.err.count('\n'), 1);
+        QVERIFY(run.out.isEmpty());
+    }
+
+    // A device that does not answer the search counts as missing.
+    void silentDeviceIsMissing()
+    {
+        QVERIFY(startEmulator({}));
+        emulator->write("drop 1000\n");
+        emulator->waitForBytesWritten();
+        QTest::qWait(100);
+        const Run run = vtctl({"info"});
+        QCOMPARE(run.status, 3);
+        QCOMPARE(run.err, QByteArray("vtctl: the device did not answer\n"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestVtctlDevice)
+#include "test_vtctl_device.moc"

@@ -1,0 +1,152 @@
+// vtctl response: the graph's curves of a preset file as CSV.
+
+#include "model/ParamStore.h"
+#include "presets/PresetFile.h"
+
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+using namespace vt;
+
+namespace {
+
+struct Run {
+    int status = -1;
+    QList<QByteArray> lines;
+    QByteArray err;
+};
+
+Run Vtctl(const QStringList& args)
+{
+    QProcess p;
+    p.start(QStringLiteral(VTCTL_PATH), QStringList{QStringLiteral("response")} + args);
+    Run r;
+    if (!p.waitForFinished(60000))
+        return r;
+    r.status = p.exitCode();
+    r.lines = p.readAllStandardOutput().split('\n');
+    if (!r.lines.isEmpty() && r.lines.last().isEmpty())
+        r.lines.removeLast();
+    r.err = p.readAllStandardError();
+    return r;
+}
+
+QList<double> Numbers(const QByteArray& line)
+{
+    QList<double> v;
+    for (const QByteArray& f : line.split(','))
+        v.append(f.toDouble());
+    return v;
+}
+
+} // namespace
+
+class TestVtctlResponse : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir dir;
+    QString file;
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(dir.isValid());
+        auto store = std::make_unique<ParamStore>();
+        store->BuildDefaults();
+        store->ParamTable[kSlotSing][9].bandOff = kTrue;  // the -19 dB band at 1600 Hz
+        file = dir.filePath(QStringLiteral("page.VT"));
+        QVERIFY(WritePresetFile(file, store->ParamTable));
+    }
+
+    void csvOfPageZero()
+    {
+        const Run r = Vtctl({file, QStringLiteral("--page"), QStringLiteral("0"), QStringLiteral("--width"),
+                             QStringLiteral("245")});
+        QCOMPARE(r.status, 0);
+        QCOMPARE(r.lines.size(), 1 + 200);
+        QCOMPARE(r.lines[0], QByteArray("hz,b0,b1,b2,b3,b4,b5,b6,b7,b8,b9,b10,b11,b12,b13,b14,b15,b16,sum"));
+        QCOMPARE(Numbers(r.lines[1])[0], 10.0);
+        // The last point is one column short of 22000 Hz: 10^(1 + 199 / (200 / (log10(22000) - 1))).
+        QVERIFY(std::abs(Numbers(r.lines.last())[0] - 21170.0) < 5.0);
+        double peak = 0;
+        for (int i = 1; i < r.lines.size(); ++i) {
+            const QList<double> v = Numbers(r.lines[i]);
+            QCOMPARE(v.size(), 19);
+            double total = 0;
+            for (int k = 1; k <= 17; ++k)
+                if (k != 1 + 9)  // bypassed: its own column, but not in the sum
+                    total += v[k];
+            QVERIFY(std::abs(v[18] - total) < 1e-4);
+            QCOMPARE(v[16], 0.0);  // high-pass at 10 Hz: off
+            QCOMPARE(v[17], 0.0);  // low-pass at 20220 Hz: off
+            peak = std::max(peak, v[8]);
+        }
+        QVERIFY(std::abs(peak - 15.0) < 0.2);  // the +15 dB band at 630 Hz
+    }
+
+    void discoSlotIsFlatAndDefaultWidthIsAThousand()
+    {
+        const Run r = Vtctl({file, QStringLiteral("--page"), QStringLiteral("0"), QStringLiteral("--slot"),
+                             QStringLiteral("disco")});
+        QCOMPARE(r.status, 0);
+        QCOMPARE(r.lines.size(), 1 + 955);
+        for (int i = 1; i < r.lines.size(); i += 97)
+            QCOMPARE(Numbers(r.lines[i]).last(), 0.0);
+    }
+
+    void effectViews()
+    {
+        const Run r = Vtctl({file, QStringLiteral("--page"), QStringLiteral("3"), QStringLiteral("--view"),
+                             QStringLiteral("2"), QStringLiteral("--width"), QStringLiteral("100")});
+        QCOMPARE(r.status, 0);
+        QCOMPARE(r.lines[0], QByteArray("hz,b0,b1,b2,b3,b4,sum"));
+    }
+
+    void badInput_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::newRow("no page") << QStringList{QStringLiteral("F")};
+        QTest::newRow("page 8") << QStringList{QStringLiteral("F"), QStringLiteral("--page"), QStringLiteral("8")};
+        QTest::newRow("page text") << QStringList{QStringLiteral("F"), QStringLiteral("--page"), QStringLiteral("x")};
+        QTest::newRow("bad slot") << QStringList{QStringLiteral("F"), QStringLiteral("--page"), QStringLiteral("0"),
+                                                 QStringLiteral("--slot"), QStringLiteral("both")};
+        QTest::newRow("width 45") << QStringList{QStringLiteral("F"), QStringLiteral("--page"), QStringLiteral("0"),
+                                                 QStringLiteral("--width"), QStringLiteral("45")};
+        QTest::newRow("unknown option") << QStringList{QStringLiteral("F"), QStringLiteral("--page"),
+                                                       QStringLiteral("0"), QStringLiteral("--height")};
+        QTest::newRow("two files") << QStringList{QStringLiteral("F"), QStringLiteral("G"), QStringLiteral("--page"),
+                                                  QStringLiteral("0")};
+        QTest::newRow("missing file") << QStringList{QStringLiteral("/nonexistent/x.VT"), QStringLiteral("--page"),
+                                                     QStringLiteral("0")};
+    }
+    void badInput()
+    {
+        QFETCH(QStringList, args);
+        for (QString& a : args)
+            if (a == QLatin1String("F"))
+                a = file;
+        const Run r = Vtctl(args);
+        QCOMPARE(r.status, 2);
+        QVERIFY(r.lines.isEmpty());
+        QCOMPARE(r.err.count('\n'), 1);
+        QVERIFY(r.err.startsWith("vtctl: "));
+    }
+
+    void notAPresetFile()
+    {
+        const QString small = dir.filePath(QStringLiteral("small.VT"));
+        QFile f(small);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("not a preset");
+        f.close();
+        const Run r = Vtctl({small, QStringLiteral("--page"), QStringLiteral("0")});
+        QCOMPARE(r.status, 2);
+        QVERIFY(r.err.contains("not a preset file"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestVtctlResponse)
+#include "test_vtctl_response.moc"

@@ -1,0 +1,310 @@
+// The emulator on its socket, spoken to through the editor's transport and codec:
+// in-process, and once as the veltrane-emulator program.
+
+#include "Emulator.h"
+
+#include "link/FrameCodec.h"
+#include "link/LinkState.h"
+#include "link/ReceiveParser.h"
+#include "link/UsbComm.h"
+#include "link/VirtualHidBackend.h"
+#include "model/ParamStore.h"
+
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+#include <optional>
+
+using namespace vt;
+using namespace vt::emu;
+
+namespace {
+
+// The editor's end, reduced to what these tests need: transport, parser and a
+// request that waits for the first reply.
+struct Host : ReceiveObserver {
+    explicit Host(const QString& dir)
+    {
+        std::vector<std::unique_ptr<HidBackend>> backends;
+        backends.push_back(std::make_unique<VirtualHidBackend>(dir));
+        comm = std::make_unique<USB_Comm>(std::move(backends));
+        comm->SetTiming({1, 20, 10});
+        QObject::connect(comm.get(), &USB_Comm::DataArrival, [this](const QByteArray& b) { parser.ReceiveBytes(b); });
+        store->BuildDefaults();
+    }
+
+    bool LinkOnline() const override { return online; }
+    void OnWatchdogReset() override { ++heartbeats; }
+    void OnKeyShiftReset() override { ++keyResets; }
+    void OnReply(const QByteArray& payload, int) override { replies << payload; }
+    void OnIdentified(bool b) override
+    {
+        online = true;
+        variantB = b;
+    }
+    void OnChecksumFailure() override { ++checksumFailures; }
+
+    // Sends one frame and waits up to timeoutMs for the first reply.
+    std::optional<QByteArray> Request(const QByteArray& frame, int timeoutMs = 1000)
+    {
+        replies.clear();
+        parser.ResetIndex();
+        if (!comm->SendData(frame))
+            return std::nullopt;
+        QElapsedTimer t;
+        t.start();
+        while (replies.isEmpty() && t.elapsed() < timeoutMs)
+            QTest::qWait(1);
+        if (replies.isEmpty())
+            return std::nullopt;
+        return replies.first();
+    }
+    std::optional<QByteArray> Request(int code, int mode, int address, int timeoutMs = 1000)
+    {
+        QByteArray frame;
+        if (!BuildFrame(*store, link, code, mode, address, frame))
+            return std::nullopt;
+        return Request(frame, timeoutMs);
+    }
+    bool GoOnline()
+    {
+        comm->SendData(BuildSearchFrame());
+        return QTest::qWaitFor([this] { return online; }, 1000);
+    }
+
+    std::unique_ptr<ParamStore> store = std::make_unique<ParamStore>();
+    LinkState link;
+    ReceiveParser parser{*this};
+    std::unique_ptr<USB_Comm> comm;
+    bool online = false;
+    bool variantB = false;
+    int heartbeats = 0;
+    int keyResets = 0;
+    int checksumFailures = 0;
+    QList<QByteArray> replies;
+};
+
+QByteArray Bytes(std::initializer_list<int> values)
+{
+    QByteArray out;
+    for (int v : values)
+        out.append(static_cast<char>(v));
+    return out;
+}
+
+} // namespace
+
+class TestEmulatorLink : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> dir;
+    std::unique_ptr<Emulator> emulator;
+    std::unique_ptr<Host> host;
+
+    void StartEmulator(EmulatorOptions options = {})
+    {
+        options.socketDir = dir->path();
+        emulator = std::make_unique<Emulator>(options);
+        QString error;
+        QVERIFY2(emulator->Start(&error), qPrintable(error));
+        host = std::make_unique<Host>(dir->path());
+        QVERIFY(host->comm->Connect());
+    }
+
+private slots:
+    void init() { dir = std::make_unique<QTemporaryDir>(); }
+    void cleanup()
+    {
+        host.reset();
+        emulator.reset();
+    }
+
+    void identification_data()
+    {
+        QTest::addColumn<char>("variant");
+        QTest::newRow("A") << 'A';
+        QTest::newRow("B") << 'B';
+    }
+    void identification()
+    {
+        QFETCH(char, variant);
+        EmulatorOptions options;
+        options.processor.variant = variant;
+        StartEmulator(options);
+        QVERIFY(host->GoOnline());
+        QCOMPARE(host->variantB, variant == 'B');
+        QCOMPARE(host->comm->ProductName(), QStringLiteral("Veltrane processor emulator"));
+        QCOMPARE(host->comm->InputReportLength(), 65);
+    }
+
+    void writeItemChangesTheWorkingSet()
+    {
+        StartEmulator();
+        QVERIFY(host->GoOnline());
+        host->store->state.bassMode = 1;
+        ParamSlot& band = host->store->ParamTable.at(1, 1034);  // group 4 band, DISCO
+        band.gain = 321;
+        band.bandOff = kTrue;
+        QCOMPARE(host->Request(WriteItem, 0, 1034).value_or("none"), Bytes({0, 'S'}));
+        const ParamSlot seen = emulator->Inspect([](const Processor& p) { return p.WorkingSet().at(1, 1034); });
+        QCOMPARE(seen.gain, 321);
+        QVERIFY(IsSet(seen.bandOff));
+        QCOMPARE(emulator->Inspect([](const Processor& p) { return p.Answered(WriteItem); }), 1);
+    }
+
+    void readModeBlockReturnsTheEncodedGroup()
+    {
+        StartEmulator();
+        emulator->Modify([](Processor& p) {
+            p.StoredMode(3).at(0, 772).value = 4321;  // group 3, SING
+            p.StoredMode(3).at(0, 2312).value = 99;   // group 9
+        });
+        QVERIFY(host->GoOnline());
+        const auto group3 = host->Request(ReadModeBlock, SideMode(0, 3), 768);
+        QVERIFY(group3.has_value());
+        QCOMPARE(int(group3->size()), 176);  // three input reports: the frame is 179 bytes
+        QCOMPARE(DecodeGroup(host->store->ParamTable, host->store->GroupRange, 0, 3, *group3), 176);
+        QCOMPARE(host->store->ParamTable.at(0, 772).value, 4321);
+
+        host->link.modeOverride = 3;
+        const auto group9 = host->Request(ReadModeBlock, 0, 2304);
+        QVERIFY(group9.has_value());
+        QCOMPARE(DecodeGroup(host->store->ParamTable, host->store->GroupRange, 0, 9, *group9), 18);
+        QCOMPARE(host->store->ParamTable.at(0, 2312).value, 99);
+    }
+
+    void droppedReplyAndCorruptedChecksum()
+    {
+        StartEmulator();
+        QVERIFY(host->GoOnline());
+        emulator->Execute("drop 1");
+        emulator->Execute("corrupt 1");
+        QVERIFY(!host->Request(ReadCurrentMode, 0, 0, 300).has_value());  // dropped
+        QVERIFY(!host->Request(ReadCurrentMode, 0, 0, 300).has_value());  // bad checksum
+        QCOMPARE(host->checksumFailures, 1);
+        QCOMPARE(host->Request(ReadCurrentMode, 0, 0).value_or("none"), Bytes({9, 0}));
+        const EmulatorCounters c = emulator->Counters();
+        QCOMPARE(c.repliesDropped, 1);
+        QCOMPARE(c.repliesCorrupted, 1);
+    }
+
+    void delayedReply()
+    {
+        StartEmulator();
+        QVERIFY(host->GoOnline());
+        emulator->Execute("delay 1 400");
+        QVERIFY(!host->Request(ReadCurrentMode, 0, 0, 150).has_value());
+        QTRY_COMPARE_WITH_TIMEOUT(host->replies.size(), 1, 2000);  // it still comes, late
+        QVERIFY(host->Request(ReadCurrentMode, 0, 0, 150).has_value());
+    }
+
+    void heartbeatsStopAndResume()
+    {
+        EmulatorOptions options;
+        options.heartbeatMs = 20;
+        StartEmulator(options);
+        QTRY_VERIFY(host->heartbeats >= 3);
+        emulator->Execute("heartbeats off");
+        QTest::qWait(60);
+        const int stopped = host->heartbeats;
+        QTest::qWait(150);
+        QCOMPARE(host->heartbeats, stopped);
+        emulator->Execute("heartbeats on");
+        QTRY_VERIFY(host->heartbeats >= stopped + 3);
+    }
+
+    void unplugAndReplug()
+    {
+        StartEmulator();
+        QSignalSpy plug(host->comm.get(), &USB_Comm::Plug);
+        const QString path = emulator->SocketPath();
+        QVERIFY(QFile::exists(path));
+        emulator->Execute("unplug");
+        QTRY_COMPARE(plug.size(), 1);
+        QCOMPARE(plug[0][0].toBool(), false);
+        QVERIFY(!QFile::exists(path));
+        QVERIFY(!host->comm->Connect());
+
+        emulator->Execute("replug");
+        QTRY_VERIFY(emulator->Plugged());
+        host->comm->Start();  // the silence re-search finds it again
+        QTRY_COMPARE(plug.size(), 2);
+        QCOMPARE(plug[1][0].toBool(), true);
+        QVERIFY(host->GoOnline());
+    }
+
+    void keyReset()
+    {
+        StartEmulator();
+        emulator->Modify([](Processor& p) { p.WorkingSet().at(0, 2598).value = 8; });
+        emulator->Execute("keyreset");
+        QTRY_COMPARE(host->keyResets, 1);
+        QCOMPARE(emulator->Inspect([](const Processor& p) { return p.WorkingSet().at(0, 2598).value; }), 5);
+    }
+
+    // The program: path on standard output, fault commands on standard input, end of
+    // input is not the end of the device, SIGTERM removes the socket file.
+    void program()
+    {
+        QProcess process;
+        process.setProgram(QStringLiteral(VELTRANE_EMULATOR_PATH));
+        process.setArguments({"--socket-dir", dir->path(), "--name", "prog", "--variant", "B", "--interval-ms", "0",
+                              "--admin-password", "123123"});
+        process.start();
+        QVERIFY(process.waitForStarted());
+        QTRY_VERIFY(process.canReadLine());
+        const QString path = QString::fromLocal8Bit(process.readLine()).trimmed();
+        QCOMPARE(path, dir->filePath("0483-5750-prog.sock"));
+
+        host = std::make_unique<Host>(dir->path());
+        QSignalSpy plug(host->comm.get(), &USB_Comm::Plug);
+        QVERIFY(host->comm->Connect());
+        QVERIFY(host->GoOnline());
+        QVERIFY(host->variantB);
+        host->store->DigitsToBuffer("123123", 0);
+        QCOMPARE(host->Request(PasswordCommand, 0, PasswordAddress(PasswordAdmin, PasswordVerify)).value_or("none"),
+                 Bytes({8, 'S'}));
+
+        process.write("unplug\n");
+        process.closeWriteChannel();
+        QTRY_COMPARE(plug.size(), 2);
+        QVERIFY(!QFile::exists(path));
+        QCOMPARE(process.state(), QProcess::Running);
+
+        process.terminate();
+        QVERIFY(process.waitForFinished(3000));
+        QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(process.exitCode(), 0);
+        const QByteArray log = process.readAllStandardError();
+        QVERIFY(log.contains("password verify (administrator): accepted"));
+        QVERIFY(!log.contains("123123"));
+    }
+
+    void programRefusesBadOptions_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::newRow("variant") << QStringList{"--variant", "C"};
+        QTest::newRow("short admin password") << QStringList{"--admin-password", "12345"};
+        QTest::newRow("keyboard password with a letter") << QStringList{"--keyboard-password", "12a4"};
+        QTest::newRow("negative interval") << QStringList{"--interval-ms", "-1"};
+        QTest::newRow("name with a slash") << QStringList{"--name", "../x"};
+        QTest::newRow("missing preset") << QStringList{"--preset", "/nonexistent.VT"};
+    }
+    void programRefusesBadOptions()
+    {
+        QFETCH(QStringList, arguments);
+        QProcess process;
+        process.start(QStringLiteral(VELTRANE_EMULATOR_PATH), QStringList{"--socket-dir", dir->path()} + arguments);
+        QVERIFY(process.waitForFinished(3000));
+        QVERIFY(process.exitCode() != 0);
+        QVERIFY(!process.readAllStandardError().isEmpty());
+        QVERIFY(QDir(dir->path()).entryList(QDir::System | QDir::Files).isEmpty());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestEmulatorLink)
+#include "test_emulator_link.moc"

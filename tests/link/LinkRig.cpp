@@ -1,0 +1,99 @@
+#include "LinkRig.h"
+
+#include "link/VirtualHidBackend.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QEventLoop>
+#include <QTimer>
+
+namespace vt::test {
+
+LinkTiming FastTiming()
+{
+    LinkTiming t;
+    t.tickMs = 10;
+    t.startSyncMs = 20;
+    t.replyTimeoutMs = 60;
+    return t;
+}
+
+LinkRig::LinkRig(Notifier& notifier) : store(std::make_unique<ParamStore>()), notifier_(notifier)
+{
+    store->BuildDefaults();
+}
+
+LinkRig::~LinkRig()
+{
+    if (session) {
+        session->SetClosing();
+        session->Stop();
+    }
+    session.reset();
+    usb.reset();
+    if (emulator)
+        emulator->Stop();
+}
+
+bool LinkRig::Start(emu::EmulatorOptions options, LinkTiming timing, QString* error)
+{
+    options.socketDir = dir.path();
+    emulator = std::make_unique<emu::Emulator>(options);
+    if (!emulator->Start(error))
+        return false;
+    if (prepare)
+        emulator->Modify([this](emu::Processor& p) { prepare(p); });
+
+    std::vector<std::unique_ptr<HidBackend>> backends;
+    backends.push_back(std::make_unique<VirtualHidBackend>(dir.path()));
+    usb = std::make_unique<USB_Comm>(std::move(backends));
+    session = std::make_unique<LinkSession>(*store, notifier_, timing);
+    session->SetTransport([this](const QByteArray& bytes) {
+        sent << bytes;
+        return usb->SendData(bytes);
+    });
+    QObject::connect(usb.get(), &USB_Comm::DataArrival, session.get(), &LinkSession::DataArrival);
+    if (!usb->Connect()) {
+        if (error)
+            *error = QStringLiteral("the transport did not find the emulator");
+        return false;
+    }
+    usb->Start();
+    session->Start();
+    return true;
+}
+
+bool LinkRig::WaitFor(const std::function<bool()>& pred, int timeoutMs)
+{
+    QDeadlineTimer deadline(timeoutMs);
+    while (!pred()) {
+        if (deadline.hasExpired())
+            return false;
+        QEventLoop loop;
+        QTimer::singleShot(2, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+    return true;
+}
+
+bool LinkRig::WaitSynced(int timeoutMs)
+{
+    return WaitFor(
+        [this] {
+            return IsSet(store->state.online) && !session->IsSyncPending() && !session->IsFullReadRunning();
+        },
+        timeoutMs);
+}
+
+QList<QByteArray> LinkRig::CommandFrames() const
+{
+    QList<QByteArray> frames;
+    for (const QByteArray& bytes : sent) {
+        if (bytes.size() >= 9 && static_cast<unsigned char>(bytes.at(0)) == 0xFE
+            && static_cast<unsigned char>(bytes.at(1)) != 0xFA)
+            frames << bytes;
+    }
+    return frames;
+}
+
+} // namespace vt::test

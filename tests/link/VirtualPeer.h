@@ -1,0 +1,64 @@
+#pragma once
+
+// A minimal virtual HID device for transport tests: listens on a socket file,
+// sends its descriptor to every host that connects, records the reports the host
+// writes and sends input reports on request. Runs on its own thread.
+
+#include "link/VirtualHidProtocol.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+#include <atomic>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
+class VirtualPeer {
+public:
+    struct Options {
+        std::uint16_t vendorId = 0x0483;
+        std::uint16_t productId = 0x5750;
+        int inputReportLength = 65;
+        int outputReportLength = 65;
+        QString tag = QStringLiteral("peer");
+        bool sendDescriptor = true;
+    };
+
+    VirtualPeer(const QString& dir, Options options);
+    ~VirtualPeer();
+
+    QString Path() const { return path_; }
+    bool Listen();
+    // Closes the host's connection, stops listening and removes the socket file.
+    void Unplug();
+    // Closes the host's connection only (the device stays listening).
+    void DropConnection();
+    // An input report: id 1, count, payload, padded to the input report length.
+    void SendInput(const QByteArray& payload);
+    // A whole input report as given (no padding).
+    void SendInputReport(const QByteArray& report);
+
+    QList<QByteArray> Outputs() const;
+    QList<QByteArray> Features() const;
+    int Connections() const { return connections_; }
+    bool WaitForOutputs(int count, int timeoutMs) const;
+
+private:
+    void Run();
+    void CloseClient();
+
+    QString path_;
+    Options options_;
+    int listenFd_ = -1;
+    int clientFd_ = -1;
+    int wakeFd_ = -1;
+    std::atomic<bool> stop_{false};
+    std::atomic<int> connections_{0};
+    mutable std::mutex mutex_;
+    mutable std::condition_variable changed_;
+    QList<QByteArray> outputs_;
+    QList<QByteArray> features_;
+    std::thread thread_;
+};

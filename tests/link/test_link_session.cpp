@@ -1,0 +1,579 @@
+// The link session against the processor emulator: going online and the full
+// read, write-through, whole-mode upload, time-outs, the watchdog, unplugging,
+// corrupted replies, the key reset marker and overlapping requests.
+
+#include "LinkRig.h"
+#include "link/CommLog.h"
+#include "link/FrameCodec.h"
+#include "support/RecordingNotifier.h"
+
+#include <QSignalSpy>
+#include <QTest>
+#include <QEventLoop>
+#include <QTimer>
+
+#include <memory>
+
+using namespace vt;
+using namespace vt::test;
+
+namespace {
+
+constexpr int kMode = 3;
+
+struct Wire {
+    int code;
+    int a;
+    int b;
+};
+
+Wire WireOf(const QByteArray& frame)
+{
+    return {static_cast<unsigned char>(frame.at(1)), static_cast<unsigned char>(frame.at(2)),
+            static_cast<unsigned char>(frame.at(3))};
+}
+
+bool SameValues(const ParamSlot& x, const ParamSlot& y)
+{
+    if (x.kind != y.kind)
+        return false;
+    if (x.kind != KindEqBand)
+        return x.value == y.value;
+    return x.filterType == y.filterType && x.sqIndex == y.sqIndex && x.freqIndex == y.freqIndex
+        && x.gain == y.gain && x.qIndex == y.qIndex && IsSet(x.bandOff) == IsSet(y.bandOff);
+}
+
+// Values unlike the defaults, different on the two sides, all of them sendable.
+void Scramble(SlotTable& table, int seed)
+{
+    for (int slot : {kSlotSing, kSlotDisco}) {
+        for (int a = 0; a < kAddressCount; ++a) {
+            ParamSlot& s = table[slot][a];
+            if (!IsSet(s.defined) || (slot == kSlotDisco && a >= kDeviceWideFirst))
+                continue;
+            const int n = a * 7 + slot * 13 + seed;
+            if (s.kind == KindEqBand) {
+                s.freqIndex = n % 363;
+                s.gain = 10 + n % 361;
+                s.qIndex = n % 101;
+                s.bandOff = ToFlag(n % 5 == 0);
+            } else {
+                s.value = n % 90;
+            }
+        }
+    }
+    // Keep the items with a role in the link plain and meaningful.
+    SlotTable& t = table;
+    t[0][addr::MasterLimitFirst].value = 70;
+    t[0][addr::MasterLimitFirst + 1].value = 75;
+    t[0][addr::MasterLimitFirst + 2].value = 60;
+    t[0][addr::BassMode].value = 1;
+    t[0][addr::BassAuto].value = 0;
+    t[0][addr::Rights].value = 0;
+    t[0][addr::KeyboardAutoLock].value = 0;
+}
+
+int FirstAddress(const ParamStore& store, int group, int kind, bool perBassMode)
+{
+    for (int a = store.GroupRange[group].first; a <= store.GroupRange[group].last; ++a) {
+        const ParamSlot& s = store.ParamTable[kSlotSing][a];
+        if (IsSet(s.defined) && s.kind == kind && IsSet(s.perBassMode) == perBassMode)
+            return a;
+    }
+    return -1;
+}
+
+// Like a message box: runs events for a while before it returns.
+class ModalNotifier : public RecordingNotifier {
+public:
+    void warn(const QString& text) override
+    {
+        RecordingNotifier::warn(text);
+        if (whileShown)
+            whileShown();
+        QEventLoop loop;
+        QTimer::singleShot(300, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+    std::function<void()> whileShown;
+};
+
+} // namespace
+
+class TestLinkSession : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<RecordingNotifier> notifier;
+    std::unique_ptr<LinkRig> rig;
+
+    bool startRig(emu::EmulatorOptions options = {}, LinkTiming timing = FastTiming())
+    {
+        options.heartbeatMs = 100;
+        options.processor.currentMode = kMode;
+        QString error;
+        if (!rig->Start(options, timing, &error)) {
+            qWarning() << error;
+            return false;
+        }
+        return true;
+    }
+    bool startSynced(emu::EmulatorOptions options = {}, LinkTiming timing = FastTiming())
+    {
+        return startRig(options, timing) && rig->WaitSynced();
+    }
+
+private slots:
+    void init()
+    {
+        notifier = std::make_unique<RecordingNotifier>();
+        rig = std::make_unique<LinkRig>(*notifier);
+    }
+    void cleanup()
+    {
+        rig.reset();
+        notifier.reset();
+    }
+
+    void timersCarryTheirNamesAndIntervals()
+    {
+        ParamStore store;
+        LinkSession session(store, *notifier);
+        QCOMPARE(session.tmrCommBaseTicks()->objectName(), QStringLiteral("tmrCommBaseTicks"));
+        QCOMPARE(session.tmrCommBaseTicks()->interval(), 50);
+        QCOMPARE(session.tmrStartSync()->objectName(), QStringLiteral("tmrStartSync"));
+        QCOMPARE(session.tmrStartSync()->interval(), 100);
+        QCOMPARE(session.TimeOuter()->objectName(), QStringLiteral("TimeOuter"));
+        QCOMPARE(session.TimeOuter()->interval(), 600);
+    }
+
+    // The link tick's counters, tick by tick: search every 10 ticks while offline,
+    // heartbeat every 20 while online, the watchdog after more than 100 silent
+    // ticks, and the blink flag flipping every 4 ticks once started.
+    void linkTickCadence()
+    {
+        ParamStore store;
+        store.BuildDefaults();
+        LinkSession session(store, *notifier);
+        QList<QByteArray> sent;
+        session.SetTransport([&](const QByteArray& b) {
+            sent << b;
+            return true;
+        });
+        QSignalSpy blink(&session, &LinkSession::blinkToggled);
+        session.setBlinkCounter(1);
+        for (int i = 0; i < 9; ++i)
+            session.LinkTick();
+        QVERIFY(sent.isEmpty());
+        session.LinkTick();
+        QCOMPARE(sent, QList<QByteArray>{BuildSearchFrame()});
+        QCOMPARE(blink.size(), 2);
+
+        sent.clear();
+        session.DataArrival(BuildReplyFrame(QByteArrayLiteral("KT-P29A_")));
+        QVERIFY(IsSet(store.state.online));
+        QVERIFY(session.IsSyncPending());
+        QCOMPARE(session.status(), int(StatusOnline));
+        for (int i = 0; i < 19; ++i)
+            session.LinkTick();
+        QVERIFY(sent.isEmpty());
+        session.LinkTick();
+        QCOMPARE(sent, QList<QByteArray>{QByteArray(1, char(0xFF))});
+        session.DataArrival(QByteArray(1, char(0xFF)));
+        QCOMPARE(session.watchdog(), 0);
+        for (int i = 0; i < 100; ++i)
+            session.LinkTick();
+        QVERIFY(IsSet(store.state.online));
+        QVERIFY(notifier->all.isEmpty());
+        session.LinkTick();
+        QVERIFY(!IsSet(store.state.online));
+        QCOMPARE(notifier->warnings, QStringList{LinkSession::kTimeOutText});
+        QCOMPARE(session.status(), int(StatusSearching));
+    }
+
+    // The search is answered, the current mode is read, then SING groups 0 .. 7,
+    // DISCO groups 0, 4, 5, 6, 7 and groups 8 .. 10 with the mode through the override.
+    void goingOnlineReadsTheCurrentModeIntoBothSlots()
+    {
+        rig->prepare = [](emu::Processor& p) { Scramble(p.StoredMode(kMode), 1); };
+        QVERIFY(startRig());
+        QSignalSpy status(rig->session.get(), &LinkSession::statusChanged);
+        QSignalSpy refresh(rig->session.get(), &LinkSession::pageRefreshRequested);
+        QSignalSpy history(rig->session.get(), &LinkSession::historyClearRequested);
+        QSignalSpy limits(rig->session.get(), &LinkSession::volumeLimitsChanged);
+        QSignalSpy bass(rig->session.get(), &LinkSession::bassStateChanged);
+        QSignalSpy busy(rig->session.get(), &LinkSession::busyChanged);
+        QVERIFY(rig->WaitSynced());
+
+        QCOMPARE(status.value(0).value(0).toInt(), int(StatusOnline));
+        QVERIFY(!IsSet(rig->store->state.deviceVariantB));
+        QCOMPARE(rig->store->state.currentMode, kMode);
+
+        const QList<QByteArray> frames = rig->CommandFrames();
+        const Wire expected[] = {
+            {ReadCurrentMode, 0x23, 0x23},
+            {11, 3, 0}, {11, 3, 1}, {11, 3, 2}, {11, 3, 3}, {11, 3, 4}, {11, 3, 5}, {11, 3, 6}, {11, 3, 7},
+            {11, 14, 0}, {11, 14, 4}, {11, 14, 5}, {11, 14, 6}, {11, 14, 7},
+            {11, 3, 8}, {11, 3, 9}, {11, 3, 10},
+        };
+        QCOMPARE(frames.size(), int(std::size(expected)));
+        for (int i = 0; i < frames.size(); ++i) {
+            const Wire w = WireOf(frames[i]);
+            QVERIFY2(w.code == expected[i].code && w.a == expected[i].a && w.b == expected[i].b,
+                     qPrintable(QStringLiteral("frame %1: %2 %3 %4").arg(i).arg(w.code).arg(w.a).arg(w.b)));
+        }
+
+        const SlotTable device = rig->emulator->Inspect([](const emu::Processor& p) { return p.StoredMode(kMode); });
+        const SlotTable& table = rig->store->ParamTable;
+        for (int a = 0; a < kAddressCount; ++a) {
+            if (!IsSet(table[0][a].defined))
+                continue;
+            QVERIFY2(SameValues(table[0][a], device[0][a]), qPrintable(QString::number(a)));
+            if (a >= kDeviceWideFirst)
+                continue;
+            const bool discoRead = IsSet(table[0][a].perBassMode);
+            const ParamSlot& disco = discoRead ? device[1][a] : table[0][a];
+            QVERIFY2(SameValues(table[1][a], disco), qPrintable(QString::number(a)));
+        }
+
+        QCOMPARE(limits.size(), 1);
+        QCOMPARE(limits[0], (QList<QVariant>{70, 75, 60}));
+        QCOMPARE(bass.size(), 1);
+        QCOMPARE(bass[0], (QList<QVariant>{1, 0}));
+        QCOMPARE(rig->store->state.bassMode, 1);
+        QCOMPARE(refresh.size(), 1);
+        QCOMPARE(history.size(), 1);
+        QCOMPARE(busy.size(), 2);
+        QCOMPARE(busy[0].value(0).toBool(), true);
+        QCOMPARE(busy[1].value(0).toBool(), false);
+        QVERIFY(notifier->all.isEmpty());
+    }
+
+    void variantBIsRecognised()
+    {
+        emu::EmulatorOptions options;
+        options.processor.variant = 'B';
+        QVERIFY(startSynced(options));
+        QVERIFY(IsSet(rig->store->state.deviceVariantB));
+    }
+
+    void logLinesOfGoingOnline()
+    {
+        CommLog log;
+        log.setLogOn(true);
+        QVERIFY(startRig());
+        rig->session->SetCommLog(&log);
+        QVERIFY(rig->WaitSynced());
+        const QString text = log.text();
+        QVERIFY(text.contains(QStringLiteral("\n联机查找: 发送(FE FA 23 23 23 0F + 'ZEL_CTRL' + 21)到USB")));
+        QVERIFY(text.contains(QStringLiteral("\n已进入联机！")));
+        QVERIFY(text.contains(QStringLiteral("\n发送: FE,09,23,23,23,09,23,23,")));
+        QVERIFY(text.contains(QStringLiteral("\n接收: FE,")));
+    }
+
+    // An edit goes to the processor's working set on the active side.
+    void writeThroughOfAnEdit_data()
+    {
+        QTest::addColumn<int>("bassMode");
+        QTest::addColumn<int>("group");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<bool>("perBassMode");
+        QTest::addColumn<int>("frameLength");
+        QTest::newRow("device-wide plain") << 0 << 10 << int(KindPlain) << false << 9;
+        QTest::newRow("band on the DISCO side") << 1 << 0 << int(KindEqBand) << true << 15;
+        QTest::newRow("plain item shared by both sides") << 1 << 1 << int(KindPlain) << false << 9;
+    }
+    void writeThroughOfAnEdit()
+    {
+        QFETCH(int, bassMode);
+        QFETCH(int, group);
+        QFETCH(int, kind);
+        QFETCH(bool, perBassMode);
+        QFETCH(int, frameLength);
+        QVERIFY(startSynced());
+        ParamStore& store = *rig->store;
+        store.state.bassMode = static_cast<std::uint8_t>(bassMode);
+        const int address = FirstAddress(store, group, kind, perBassMode);
+        QVERIFY(address >= 0);
+        const int slot = store.ActiveSlot(address);
+        ParamSlot& item = store.ParamTable[slot][address];
+        if (kind == KindEqBand) {
+            item.freqIndex = 123;
+            item.gain = 301;
+            item.qIndex = 44;
+            item.bandOff = kTrue;
+        } else {
+            item.value = 57;
+        }
+        rig->ClearSent();
+        QVERIFY(rig->session->WriteParam(address));
+        QCOMPARE(rig->CommandFrames().size(), 1);
+        QCOMPARE(rig->CommandFrames().at(0).size(), frameLength);
+        const SlotTable working = rig->emulator->Inspect([](const emu::Processor& p) { return p.WorkingSet(); });
+        QVERIFY(SameValues(working[slot][address], item));
+        if (address < kDeviceWideFirst && !perBassMode)
+            QVERIFY(SameValues(working[1 - slot][address], item));
+    }
+
+    // Mode 3: mode byte 3 for SING groups 0 .. 7, 14 for DISCO groups 0, 4 .. 7,
+    // and 3 through the override for groups 8 .. 10.
+    void uploadWritesSixteenBlocks()
+    {
+        QVERIFY(startSynced());
+        Scramble(rig->store->TransferTable, 5);
+        QSignalSpy history(rig->session.get(), &LinkSession::historyClearRequested);
+        rig->ClearSent();
+        QVERIFY(rig->session->UploadMode(kMode));
+
+        const QList<QByteArray> frames = rig->CommandFrames();
+        const Wire expected[] = {
+            {2, 3, 0}, {2, 3, 1}, {2, 3, 2}, {2, 3, 3}, {2, 3, 4}, {2, 3, 5}, {2, 3, 6}, {2, 3, 7},
+            {2, 14, 0}, {2, 14, 4}, {2, 14, 5}, {2, 14, 6}, {2, 14, 7},
+            {2, 3, 8}, {2, 3, 9}, {2, 3, 10},
+        };
+        QCOMPARE(frames.size(), 16);
+        for (int i = 0; i < frames.size(); ++i) {
+            const Wire w = WireOf(frames[i]);
+            QVERIFY2(w.code == expected[i].code && w.a == expected[i].a && w.b == expected[i].b,
+                     qPrintable(QStringLiteral("frame %1: %2 %3 %4").arg(i).arg(w.code).arg(w.a).arg(w.b)));
+        }
+        const SlotTable stored = rig->emulator->Inspect([](const emu::Processor& p) { return p.StoredMode(kMode); });
+        const SlotTable& sent = rig->store->TransferTable;
+        for (int a = 0; a < kAddressCount; ++a) {
+            if (!IsSet(sent[0][a].defined))
+                continue;
+            QVERIFY2(SameValues(stored[0][a], sent[0][a]), qPrintable(QString::number(a)));
+            const int group = GroupOf(a);
+            if (group == 0 || (group >= 4 && group <= 7))
+                QVERIFY2(SameValues(stored[1][a], sent[1][a]), qPrintable(QString::number(a)));
+        }
+        QCOMPARE(history.size(), 1);
+        QVERIFY(notifier->all.isEmpty());
+    }
+
+    // A value that cannot be encoded, even in the last group, stops the upload
+    // before anything is sent: the stored mode stays as it was.
+    void uploadOfAnUnencodableTableSendsNothing_data()
+    {
+        QTest::addColumn<int>("group");
+        QTest::newRow("first group") << 0;
+        QTest::newRow("last group") << 10;
+    }
+    void uploadOfAnUnencodableTableSendsNothing()
+    {
+        QFETCH(int, group);
+        QVERIFY(startSynced());
+        ParamStore& store = *rig->store;
+        store.CopyToTransfer();
+        const int address = FirstAddress(store, group, KindPlain, false);
+        QVERIFY(address >= 0);
+        store.TransferTable[0][address].value = 70000;
+        const SlotTable before = rig->emulator->Inspect([](const emu::Processor& p) { return p.StoredMode(kMode); });
+        rig->ClearSent();
+        QVERIFY(!rig->session->UploadMode(kMode));
+        QCOMPARE(notifier->errors, QStringList{LinkSession::kUploadErrorText});
+        QVERIFY(rig->CommandFrames().isEmpty());
+        QVERIFY(rig->emulator->Inspect([](const emu::Processor& p) { return p.StoredMode(kMode); }) == before);
+        QVERIFY(IsSet(store.state.online));
+    }
+
+    void saveModeOnDevice()
+    {
+        QVERIFY(startSynced());
+        ParamStore& store = *rig->store;
+        const int address = FirstAddress(store, 1, KindPlain, false);
+        store.ParamTable[0][address].value = 66;
+        QVERIFY(rig->session->WriteParam(address));
+        rig->ClearSent();
+        QVERIFY(rig->session->SaveModeOnDevice(7));
+        QCOMPARE(rig->CommandFrames().size(), 1);
+        QCOMPARE(WireOf(rig->CommandFrames().at(0)).code, int(SaveToMode));
+        QCOMPARE(WireOf(rig->CommandFrames().at(0)).a, 7);
+        QCOMPARE(rig->emulator->Inspect([&](const emu::Processor& p) { return p.StoredMode(7)[0][address].value; }), 66);
+    }
+
+    // Heartbeats keep coming but no reply: nine sends, then one message and offline.
+    void requestTimesOutAfterNineTries()
+    {
+        QVERIFY(startSynced());
+        QSignalSpy status(rig->session.get(), &LinkSession::statusChanged);
+        rig->emulator->Execute(QStringLiteral("drop 100"));
+        rig->ClearSent();
+        QVERIFY(!rig->session->SendCommand(ReadCurrentMode, 0, 0));
+        QCOMPARE(rig->CommandFrames().size(), 9);
+        QCOMPARE(notifier->warnings, QStringList{LinkSession::kTimeOutText});
+        QVERIFY(!IsSet(rig->store->state.online));
+        QCOMPARE(status.size(), 1);
+        QCOMPARE(status[0].value(0).toInt(), int(StatusSearching));
+    }
+
+    // The time-out message runs events while it is shown: the link is already
+    // down then, so a request made meanwhile fails at once and nothing waits on
+    // the message.
+    void timeOutMessageShowsAfterTheLinkIsDown()
+    {
+        ModalNotifier modal;
+        LinkRig modalRig(modal);
+        emu::EmulatorOptions options;
+        options.heartbeatMs = 100;
+        QVERIFY(modalRig.Start(options));
+        QVERIFY(modalRig.WaitSynced());
+        modalRig.emulator->Execute(QStringLiteral("drop 100"));
+        bool onlineWhenShown = true;
+        bool requestDuringMessage = true;
+        int framesDuringMessage = -1;
+        modal.whileShown = [&] {
+            onlineWhenShown = IsSet(modalRig.store->state.online);
+            modalRig.ClearSent();
+            requestDuringMessage = modalRig.session->SendCommand(ReadCurrentMode, 0, 0);
+            framesDuringMessage = int(modalRig.CommandFrames().size());
+        };
+        QVERIFY(!modalRig.session->SendCommand(ReadCurrentMode, 0, 0));
+        QVERIFY(!onlineWhenShown);
+        QVERIFY(!requestDuringMessage);
+        QCOMPARE(framesDuringMessage, 0);
+        QCOMPARE(modal.warnings, QStringList{LinkSession::kTimeOutText});
+    }
+
+    // The processor falls silent: the watchdog drops the link with one message; a
+    // request waiting at that moment stops retrying without a second message.
+    void watchdogDropsTheLinkWhenHeartbeatsStop_data()
+    {
+        QTest::addColumn<bool>("requestWaiting");
+        QTest::newRow("idle") << false;
+        QTest::newRow("request waiting") << true;
+    }
+    void watchdogDropsTheLinkWhenHeartbeatsStop()
+    {
+        QFETCH(bool, requestWaiting);
+        LinkTiming timing = FastTiming();
+        timing.replyTimeoutMs = 300;  // nine tries outlast the one-second watchdog
+        QVERIFY(startSynced({}, timing));
+        rig->emulator->Execute(QStringLiteral("heartbeats off"));
+        if (requestWaiting) {
+            rig->emulator->Execute(QStringLiteral("drop 100"));
+            rig->ClearSent();
+            QVERIFY(!rig->session->SendCommand(ReadCurrentMode, 0, 0));
+            QVERIFY(rig->CommandFrames().size() < 9);
+        }
+        QVERIFY(LinkRig::WaitFor([&] { return !IsSet(rig->store->state.online); }, 3000));
+        QCOMPARE(notifier->warnings, QStringList{LinkSession::kTimeOutText});
+        QCOMPARE(rig->session->status(), int(StatusSearching));
+    }
+
+    void unplugAndReplug()
+    {
+        QVERIFY(startSynced());
+        QSignalSpy refresh(rig->session.get(), &LinkSession::pageRefreshRequested);
+        rig->emulator->Execute(QStringLiteral("unplug"));
+        QVERIFY(LinkRig::WaitFor([&] { return !IsSet(rig->store->state.online); }, 3000));
+        QCOMPARE(notifier->warnings, QStringList{LinkSession::kTimeOutText});
+        QVERIFY(!rig->session->SendCommand(ReadCurrentMode, 0, 0));
+
+        rig->emulator->Execute(QStringLiteral("replug"));
+        QVERIFY(LinkRig::WaitFor([&] { return refresh.size() == 1; }, 5000));
+        QVERIFY(rig->WaitSynced());
+        QVERIFY(rig->session->SendCommand(ReadCurrentMode, 0, 0));
+        QCOMPARE(notifier->warnings.size(), 1);
+    }
+
+    // A reply with a wrong checksum is dropped and logged; the request is sent again.
+    void corruptedChecksumIsRetried()
+    {
+        QVERIFY(startSynced());
+        CommLog log;
+        log.setLogOn(true);
+        rig->session->SetCommLog(&log);
+        rig->emulator->Execute(QStringLiteral("corrupt 1"));
+        rig->ClearSent();
+        QByteArray reply;
+        QVERIFY(rig->session->SendCommand(ReadCurrentMode, 0, 0, &reply));
+        QCOMPARE(rig->CommandFrames().size(), 2);
+        QVERIFY(reply.size() >= 2);
+        QCOMPARE(int(reply.at(1)), kMode);
+        QVERIFY(log.text().contains(QStringLiteral("\n数据校验失败！")));
+        QVERIFY(IsSet(rig->store->state.online));
+        QVERIFY(notifier->all.isEmpty());
+    }
+
+    void keyResetMarker()
+    {
+        QVERIFY(startSynced());
+        QSignalSpy reset(rig->session.get(), &LinkSession::keyShiftReset);
+        rig->store->ParamTable[0][addr::KeyShift].value = 8;
+        rig->emulator->Execute(QStringLiteral("keyreset"));
+        QVERIFY(LinkRig::WaitFor([&] { return reset.size() == 1; }, 2000));
+        QCOMPARE(rig->store->ParamTable[0][addr::KeyShift].value, 5);
+    }
+
+    // A request made while another waits goes on the wire only after the first
+    // one's reply; each gets its own reply.
+    void overlappingRequestsEachGetTheirOwnReply()
+    {
+        LinkTiming timing = FastTiming();
+        timing.replyTimeoutMs = 600;
+        QVERIFY(startSynced({}, timing));
+        rig->emulator->Execute(QStringLiteral("delay 1 150"));
+        rig->ClearSent();
+
+        bool secondOk = false;
+        QByteArray secondReply;
+        bool firstDoneWhenSecondStarted = true;
+        QTimer::singleShot(30, rig->session.get(), [&] {
+            firstDoneWhenSecondStarted = !rig->session->IsWaiting();
+            rig->session->linkState().modeOverride = kMode;
+            secondOk = rig->session->SendCommand(ReadModeBlock, kMode, 2560, &secondReply);
+        });
+        QByteArray firstReply;
+        QVERIFY(rig->session->SendCommand(ReadCurrentMode, 0, 0, &firstReply));
+        QVERIFY(LinkRig::WaitFor([&] { return secondOk; }, 2000));
+
+        QVERIFY(!firstDoneWhenSecondStarted);
+        QVERIFY(firstReply.size() >= 2);
+        QCOMPARE(int(firstReply.at(1)), kMode);
+        QCOMPARE(secondReply.size(),
+                 EncodedGroupSize(rig->store->ParamTable, rig->store->GroupRange, kSlotSing, 10));
+        const QList<QByteArray> frames = rig->CommandFrames();
+        QCOMPARE(frames.size(), 2);
+        QCOMPARE(WireOf(frames[0]).code, int(ReadCurrentMode));
+        QCOMPARE(WireOf(frames[1]).code, int(ReadModeBlock));
+        QCOMPARE(WireOf(frames[1]).a, kMode);
+    }
+
+    // Switched off: no search, no heartbeat; switched on: online and read again.
+    void toggleLinkOffAndOn()
+    {
+        QVERIFY(startSynced());
+        QSignalSpy refresh(rig->session.get(), &LinkSession::pageRefreshRequested);
+        rig->session->ToggleLink();
+        QCOMPARE(rig->session->status(), int(StatusSwitchedOff));
+        QVERIFY(!IsSet(rig->store->state.online));
+        rig->ClearSent();
+        QTest::qWait(300);
+        QVERIFY(rig->sent.isEmpty());
+        QVERIFY(!IsSet(rig->store->state.online));
+
+        rig->session->ToggleLink();
+        QCOMPARE(rig->session->status(), int(StatusSearching));
+        QVERIFY(rig->WaitSynced());
+        QCOMPARE(refresh.size(), 1);
+        QVERIFY(notifier->all.isEmpty());
+    }
+
+    // Closing ends a wait at once, without a message.
+    void closingEndsAWaitAtOnce()
+    {
+        LinkTiming timing = FastTiming();
+        timing.replyTimeoutMs = 5000;
+        QVERIFY(startSynced({}, timing));
+        rig->emulator->Execute(QStringLiteral("drop 1"));
+        QTimer::singleShot(50, rig->session.get(), [&] { rig->session->SetClosing(); });
+        rig->ClearSent();
+        QVERIFY(!rig->session->SendCommand(ReadCurrentMode, 0, 0));
+        QCOMPARE(rig->CommandFrames().size(), 1);
+        QVERIFY(notifier->all.isEmpty());
+        QVERIFY(!rig->session->SendCommand(ReadCurrentMode, 0, 0));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestLinkSession)
+#include "test_link_session.moc"

@@ -1,0 +1,289 @@
+#include "VirtualPeer.h"
+
+#include "link/UsbComm.h"
+#include "link/VirtualHidBackend.h"
+#include "link/VirtualHidProtocol.h"
+
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <memory>
+
+using namespace vt;
+
+namespace {
+
+std::unique_ptr<USB_Comm> MakeComm(const QString& dir, int deviceType = 0)
+{
+    std::vector<std::unique_ptr<HidBackend>> backends;
+    backends.push_back(std::make_unique<VirtualHidBackend>(dir));
+    auto comm = std::make_unique<USB_Comm>(std::move(backends));
+    comm->SetDeviceType(deviceType);
+    comm->SetTiming({1, 10, 10});
+    return comm;
+}
+
+// A socket file that nobody listens on.
+void MakeStaleSocket(const QString& path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    sockaddr_un addr{};
+    addr.sun_family = AF_UNIX;
+    std::memcpy(addr.sun_path, name.constData(), static_cast<std::size_t>(name.size()));
+    const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
+    QVERIFY(bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0);
+    ::close(fd);
+}
+
+QByteArray Report(int id, const QByteArray& payload, int length)
+{
+    QByteArray r(length, '\0');
+    r[0] = static_cast<char>(id);
+    r[1] = static_cast<char>(payload.size());
+    r.replace(2, payload.size(), payload);
+    return r;
+}
+
+} // namespace
+
+class TestUsbComm : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> dir;
+
+private slots:
+    void init() { dir = std::make_unique<QTemporaryDir>(); }
+
+    void hexIds_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("id");
+        QTest::newRow("&H483") << "&H483" << 0x0483;
+        QTest::newRow("&HE010 above 0x7FFF") << "&HE010" << 0xE010;
+        QTest::newRow("lower case") << "&h1a86" << 0x1A86;
+        QTest::newRow("too wide") << "&H10000" << -1;
+        QTest::newRow("not hex") << "&HXYZ" << -1;
+        QTest::newRow("empty") << "" << -1;
+    }
+    void hexIds()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, id);
+        std::uint16_t parsed = 0;
+        QCOMPARE(USB_Comm::ParseHexId(text, &parsed), id >= 0);
+        if (id >= 0)
+            QCOMPARE(int(parsed), id);
+    }
+
+    // The search matches only the configured ids (or the type's defaults with the simulator);
+    // a socket file nobody listens on is absent.
+    void enumerationMatchesIds_data()
+    {
+        QTest::addColumn<QString>("vendor");
+        QTest::addColumn<QString>("product");
+        QTest::addColumn<int>("deviceType");
+        QTest::addColumn<bool>("simulator");
+        QTest::addColumn<QString>("expectedTag");
+        QTest::newRow("configured ids") << "&H1234" << "&HE010" << 0 << false << "other";
+        QTest::newRow("empty ids take type 0 defaults") << "" << "&HE010" << 0 << false << "proc";
+        QTest::newRow("simulator type 0") << "&H1234" << "&HE010" << 0 << true << "proc";
+        QTest::newRow("simulator type 1") << "&H1234" << "&HE010" << 1 << true << "ch";
+        QTest::newRow("no such device") << "&H1111" << "&H2222" << 0 << false << "";
+    }
+    void enumerationMatchesIds()
+    {
+        QFETCH(QString, vendor);
+        QFETCH(QString, product);
+        QFETCH(int, deviceType);
+        QFETCH(bool, simulator);
+        QFETCH(QString, expectedTag);
+        // The stale file sorts first and has the default ids.
+        MakeStaleSocket(dir->path() + "/0483-5750-aaa-stale.sock");
+        VirtualPeer proc(dir->path(), {0x0483, 0x5750, 65, 65, "proc", true});
+        VirtualPeer other(dir->path(), {0x1234, 0xE010, 65, 65, "other", true});
+        VirtualPeer ch(dir->path(), {0x1A86, 0xE010, 65, 65, "ch", true});
+        QVERIFY(proc.Listen() && other.Listen() && ch.Listen());
+
+        auto comm = MakeComm(dir->path(), deviceType);
+        comm->SetVendorID(vendor);
+        comm->SetProductID(product);
+        comm->SetDeviceSimulator(simulator);
+        QSignalSpy plug(comm.get(), &USB_Comm::Plug);
+        const bool found = comm->Connect();
+        QCOMPARE(found, !expectedTag.isEmpty());
+        if (!found) {
+            QVERIFY(plug.isEmpty());
+            QVERIFY(comm->MatchingDevices().isEmpty());
+            return;
+        }
+        QVERIFY(comm->DevicePath().endsWith("-" + expectedTag + ".sock"));
+        QCOMPARE(plug.size(), 1);
+        QCOMPARE(plug[0][0].toBool(), true);
+        // Already connected: present again, nothing raised, no second connection.
+        QVERIFY(comm->Connect());
+        QCOMPARE(plug.size(), 1);
+        QCOMPARE(proc.Connections() + other.Connections() + ch.Connections(), 1);
+
+        // The listing leaves out the socket nobody listens on.
+        const QList<HidDeviceInfo> listed = comm->MatchingDevices();
+        QCOMPARE(listed.size(), 1);
+        QVERIFY(listed[0].path.startsWith("virtual:" + dir->path()));
+        QVERIFY(listed[0].path.endsWith("-" + expectedTag + ".sock"));
+    }
+
+    void foldersOpenToOthersAreNotTrusted()
+    {
+        VirtualPeer peer(dir->path(), {});
+        QVERIFY(peer.Listen());
+        QVERIFY(chmod(QFile::encodeName(dir->path()).constData(), 0777) == 0);
+        auto comm = MakeComm(dir->path());
+        QVERIFY(!comm->Connect());
+        QVERIFY(chmod(QFile::encodeName(dir->path()).constData(), 0700) == 0);
+        QVERIFY(comm->Connect());
+    }
+
+    void unusableDescriptorsAreNotOpened()
+    {
+        VirtualPeer tiny(dir->path(), {0x0483, 0x5750, 65, 2, "tiny", true});
+        VirtualPeer mute(dir->path(), {0x0483, 0x5750, 65, 65, "mute", false});
+        QVERIFY(tiny.Listen() && mute.Listen());
+        std::vector<std::unique_ptr<HidBackend>> backends;
+        auto backend = std::make_unique<VirtualHidBackend>(dir->path());
+        backend->SetOpenTimeoutMs(100);
+        backends.push_back(std::move(backend));
+        USB_Comm comm(std::move(backends));
+        QVERIFY(!comm.Connect());
+    }
+
+    // A 133-byte frame with 65-byte output reports: 60, 60, 13 bytes, id and count first.
+    void outputReportFraming_data()
+    {
+        QTest::addColumn<int>("deviceType");
+        QTest::addColumn<int>("reportLength");
+        QTest::addColumn<QList<int>>("counts");
+        QTest::newRow("type 0, 65") << 0 << 65 << QList<int>{60, 60, 13};
+        QTest::newRow("type 1, 65") << 1 << 65 << QList<int>{60, 60, 13};
+        QTest::newRow("type 0, 33") << 0 << 33 << QList<int>{31, 31, 31, 31, 9};
+    }
+    void outputReportFraming()
+    {
+        QFETCH(int, deviceType);
+        QFETCH(int, reportLength);
+        QFETCH(QList<int>, counts);
+        const std::uint16_t vendor = deviceType == 1 ? 0x1A86 : 0x0483;
+        const std::uint16_t product = deviceType == 1 ? 0xE010 : 0x5750;
+        VirtualPeer peer(dir->path(), {vendor, product, 65, reportLength, "p", true});
+        QVERIFY(peer.Listen());
+        auto comm = MakeComm(dir->path(), deviceType);
+        QVERIFY(comm->Connect());
+        QByteArray frame(133, '\0');
+        for (int i = 0; i < frame.size(); ++i)
+            frame[i] = static_cast<char>(i);
+        QVERIFY(comm->SendData(frame));
+        QVERIFY(!comm->SendData({}));
+        QVERIFY(peer.WaitForOutputs(int(counts.size()), 2000));
+        const QList<QByteArray> reports = peer.Outputs();
+        QCOMPARE(reports.size(), counts.size());
+        QByteArray joined;
+        for (int i = 0; i < reports.size(); ++i) {
+            QCOMPARE(int(reports[i].size()), reportLength);
+            QCOMPARE(int(reports[i][0]), USB_Comm::ReportIdForType(deviceType));
+            QCOMPARE(int(reports[i][1]), counts[i]);
+            joined += reports[i].mid(2, counts[i]);
+            QCOMPARE(reports[i].mid(2 + counts[i]), QByteArray(reportLength - 2 - counts[i], '\0'));
+        }
+        QCOMPARE(joined, frame);
+        QCOMPARE(comm->Stats().reportsOut, qint64(counts.size()));
+        QCOMPARE(peer.Features(),
+                 deviceType == 1 ? QList<QByteArray>{QByteArray("\x33\xCB\xE9\x12\xBA\x29", 6)} : QList<QByteArray>{});
+    }
+
+    // One DataArrival per report with a nonzero count, with exactly its bytes, in order.
+    void inputReports()
+    {
+        VirtualPeer peer(dir->path(), {});
+        QVERIFY(peer.Listen());
+        auto comm = MakeComm(dir->path());
+        QVERIFY(comm->Connect());
+        QSignalSpy data(comm.get(), &USB_Comm::DataArrival);
+        peer.SendInput("");                                    // count 0: nothing
+        peer.SendInput("\x01\x02\x03\x04\x05");                // count 5
+        peer.SendInputReport(Report(1, "abc", 65).replace(1, 1, "\x40"));  // count beyond the report
+        peer.SendInputReport(QByteArray("\x01", 1));            // too short to carry a count
+        for (int i = 0; i < 50; ++i)
+            peer.SendInput(QByteArray::number(i));
+        QTRY_COMPARE(data.size(), 51);
+        QCOMPARE(data[0][0].toByteArray(), QByteArray("\x01\x02\x03\x04\x05"));
+        for (int i = 0; i < 50; ++i)
+            QCOMPARE(data[i + 1][0].toByteArray(), QByteArray::number(i));
+        QTRY_COMPARE(comm->Stats().reportsIn, qint64(54));
+    }
+
+    // Unplugging closes the device at once; after a silence the search opens it again.
+    void unplugAndReplug()
+    {
+        VirtualPeer peer(dir->path(), {});
+        QVERIFY(peer.Listen());
+        auto comm = MakeComm(dir->path());
+        QSignalSpy plug(comm.get(), &USB_Comm::Plug);
+        comm->Start();
+        QTRY_COMPARE(plug.size(), 1);  // found by the silence re-search
+        QVERIFY(comm->IsConnected());
+
+        peer.Unplug();
+        QTRY_COMPARE(plug.size(), 2);
+        QCOMPARE(plug[1][0].toBool(), false);
+        QVERIFY(!comm->IsConnected());
+        QVERIFY(!comm->SendData("x"));
+        QTest::qWait(60);  // several re-searches find nothing and raise nothing
+        QCOMPARE(plug.size(), 2);
+
+        QVERIFY(peer.Listen());
+        QTRY_COMPARE(plug.size(), 3);
+        QCOMPARE(plug[2][0].toBool(), true);
+        QVERIFY(comm->SendData("hello"));
+        QVERIFY(peer.WaitForOutputs(1, 2000));
+    }
+
+    // The first read error closes the device: one Plug(false), nothing more until it is found again.
+    void errorClosesTheDevice()
+    {
+        VirtualPeer peer(dir->path(), {});
+        QVERIFY(peer.Listen());
+        auto comm = MakeComm(dir->path());
+        QSignalSpy plug(comm.get(), &USB_Comm::Plug);
+        QVERIFY(comm->Connect());
+        peer.DropConnection();
+        QTRY_COMPARE(plug.size(), 2);
+        QVERIFY(!comm->IsConnected());
+        QTest::qWait(50);
+        QCOMPARE(plug.size(), 2);
+        QCOMPARE(peer.Connections(), 1);
+        // Still listening: the next search opens it again.
+        QVERIFY(comm->Connect());
+        QCOMPARE(peer.Connections(), 2);
+    }
+
+    void silenceRunsTheSearchAfterThePlugTicks()
+    {
+        auto comm = MakeComm(dir->path());
+        comm->SetTiming({20, 4, 10});  // a search after 5 ticks = 100 ms
+        QSignalSpy plug(comm.get(), &USB_Comm::Plug);
+        VirtualPeer peer(dir->path(), {});
+        QVERIFY(peer.Listen());
+        comm->Start();
+        QTest::qWait(60);
+        QCOMPARE(plug.size(), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(plug.size(), 1, 1000);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestUsbComm)
+#include "test_usb_comm.moc"

@@ -1,0 +1,200 @@
+#include "model/ParamStore.h"
+#include "presets/PresetDialogs.h"
+#include "presets/PresetFile.h"
+#include "presets/SavePresetFlow.h"
+#include "support/RecordingNotifier.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QtEndian>
+
+#include <memory>
+
+using namespace vt;
+
+namespace {
+
+class ScriptedDialogs : public PresetDialogs {
+public:
+    QString answer;
+    QStringList asked;
+    QString BrowsePresetFile(const QString& extension) override
+    {
+        asked << "browse " + extension;
+        return answer;
+    }
+    QString AskPresetFileName(const QString& extension) override
+    {
+        asked << "save " + extension;
+        return answer;
+    }
+};
+
+QByteArray ReadAll(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return f.readAll();
+}
+
+void WriteAll(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+} // namespace
+
+class TestPresetFile : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<ParamStore> store;
+    QTemporaryDir dir;
+
+    QString path(const QString& name) const { return dir.filePath(name); }
+
+private slots:
+    void init()
+    {
+        store = std::make_unique<ParamStore>();
+        store->BuildDefaults();
+    }
+
+    void roundTripKeepsEveryFieldOfEveryRecord()
+    {
+        // Odd values in every field and flag, in all three slots.
+        SlotTable& t = store->ParamTable;
+        t[0][7] = {1, -5, 3, 205, 370, 100, 26, kTrue, kFalse, kTrue};
+        t[1][2999] = {3, 62499, 255, -1, 10, 0, 0, kFalse, kTrue, kTrue};
+        t[2][1500] = {2, 123456, 9, 7, 8, 9, 10, 1, 2, 3};
+        QVERIFY(WritePresetFile(path("a.VT"), t));
+        QCOMPARE(QFileInfo(path("a.VT")).size(), qint64(252000));
+        SlotTable back;
+        QVERIFY(ReadPresetFile(path("a.VT"), back));
+        QVERIFY(back == t);
+    }
+
+    void recordsSitAtTheirOffsets()
+    {
+        SlotTable& t = store->ParamTable;
+        t[1][0].kind = 3;
+        t[1][0].gain = 0x01020304;
+        t[0][1].kind = 2;
+        t[0][1].value = -2;
+        t[0][1].bandOff = kTrue;
+        const QByteArray bytes = EncodePresetTable(t);
+        const auto* p = reinterpret_cast<const uchar*>(bytes.constData());
+        QCOMPARE(int(p[0]), int(t[0][0].kind));      // slot 0 of address 0
+        QCOMPARE(qFromLittleEndian<qint32>(p + 10), t[0][0].gain);
+        QCOMPARE(int(p[28]), 3);                      // slot 1 of address 0
+        QCOMPARE(qFromLittleEndian<qint32>(p + 28 + 10), 0x01020304);
+        QCOMPARE(int(p[84]), 2);                      // slot 0 of address 1
+        QCOMPARE(qFromLittleEndian<qint32>(p + 84 + 1), -2);
+        QCOMPARE(qFromLittleEndian<qint16>(p + 84 + 26), qint16(-1));
+        QCOMPARE(qFromLittleEndian<qint16>(p + 84 + 22), qint16(-1));  // defined
+    }
+
+    void wrongSizeIsRefusedAndNothingLoaded_data()
+    {
+        QTest::addColumn<int>("size");
+        QTest::newRow("empty") << 0;
+        QTest::newRow("one record short") << 252000 - 28;
+        QTest::newRow("one byte long") << 252001;
+    }
+    void wrongSizeIsRefusedAndNothingLoaded()
+    {
+        QFETCH(int, size);
+        QByteArray bytes = EncodePresetTable(store->ParamTable);
+        bytes.resize(size, '\x7f');
+        WriteAll(path("bad.VT"), bytes);
+        SlotTable table = store->TransferTable;
+        QString error;
+        QVERIFY(!ReadPresetFile(path("bad.VT"), table, &error));
+        QVERIFY(error.contains(QString::number(size)));
+        QVERIFY(table == store->TransferTable);
+    }
+
+    void missingFileIsAnError()
+    {
+        SlotTable table;
+        QString error;
+        QVERIFY(!ReadPresetFile(path("none.VT"), table, &error));
+        QVERIFY(!error.isEmpty());
+    }
+
+    void writingOverALongerFileTruncatesIt()
+    {
+        WriteAll(path("long.VT"), QByteArray(300000, 'x'));
+        QVERIFY(WritePresetFile(path("long.VT"), store->ParamTable));
+        QCOMPARE(ReadAll(path("long.VT")), EncodePresetTable(store->ParamTable));
+    }
+
+    void saveFlowNamesTheFile_data()
+    {
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<QString>("written");
+        QTest::newRow("no extension") << "venue" << "venue.VT";
+        QTest::newRow("lower case") << "venue.vt" << "venue.vt";
+        QTest::newRow("mixed case") << "venue.Vt" << "venue.Vt";
+        QTest::newRow("other extension") << "venue.bin" << "venue.bin.VT";
+    }
+    void saveFlowNamesTheFile()
+    {
+        QFETCH(QString, chosen);
+        QFETCH(QString, written);
+        ScriptedDialogs dialogs;
+        dialogs.answer = path(chosen);
+        test::RecordingNotifier notifier;
+        store->ParamTable[0][7].gain = 123;
+        QCOMPARE(SavePresetFile(dialogs, *store, notifier), path(written));
+        QCOMPARE(dialogs.asked, QStringList{"save .VT"});
+        QCOMPARE(ReadAll(path(written)), EncodePresetTable(store->ParamTable));
+        QVERIFY(notifier.all.isEmpty());
+    }
+
+    void saveFlowCancelledWritesNothing()
+    {
+        ScriptedDialogs dialogs;
+        test::RecordingNotifier notifier;
+        const QStringList before = QDir(dir.path()).entryList(QDir::Files);
+        QVERIFY(SavePresetFile(dialogs, *store, notifier).isEmpty());
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), before);
+        QVERIFY(notifier.all.isEmpty());
+    }
+
+    void saveFlowReportsAFailedWrite()
+    {
+        ScriptedDialogs dialogs;
+        dialogs.answer = path("no/such/folder/x.VT");
+        test::RecordingNotifier notifier;
+        QVERIFY(SavePresetFile(dialogs, *store, notifier).isEmpty());
+        QCOMPARE(notifier.warnings.size(), 1);
+    }
+
+    // Random bytes of the right size decode without touching anything outside the table,
+    // and any other size is refused.
+    void randomInputNeverBreaksTheReader()
+    {
+        QRandomGenerator rng(1234);
+        for (int round = 0; round < 20; ++round) {
+            const int size = round % 2 ? int(kPresetFileSize) : int(rng.bounded(300000));
+            QByteArray bytes(size, '\0');
+            for (char& c : bytes)
+                c = char(rng.bounded(256));
+            SlotTable table;
+            const bool ok = DecodePresetTable(bytes, table);
+            QCOMPARE(ok, size == kPresetFileSize);
+            if (ok)
+                QCOMPARE(EncodePresetTable(table), bytes);
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(TestPresetFile)
+#include "test_preset_file.moc"
