@@ -4,10 +4,9 @@
 
 namespace vt {
 
+// The link tick tmrCommBaseTicks, the start-sync poll tmrStartSync and the reply time-out
+// TimeOuter belong to the link session; the window takes them over when the link is attached.
 const WindowTimerSpec kWindowTimers[] = {
-    {"tmrCommBaseTicks", 50, false, true},   // link tick
-    {"tmrStartSync", 100, false, true},      // starts the full read after a handshake
-    {"TimeOuter", 600, false, false},        // reply time-out of one request
     {"tmrDrawWave", 1, true, false},         // redraws the curves, sends a pending graph write
     {"tmrNoOper", 700, true, false},         // idle delay before the graph fades
     {"tmrGradient", 70, false, false},       // graph fade animation

@@ -1,9 +1,20 @@
 #include "editor/frmEQ.h"
 
 #include "common/Notifier.h"
+#include "controls/C_ProgressBar.h"
+#include "controls/HiddenFlags.h"
+#include "controls/MBtnFlag.h"
+#include "controls/MScrollBar.h"
+#include "editor/ControlFactory.h"
+#include "editor/EditHandlers.h"
+#include "editor/MainPages.h"
 #include "editor/MainWindowGeometry.h"
+#include "editor/PageBackground.h"
+#include "editor/ScrollBarBandSliders.h"
 #include "editor/WindowTimers.h"
+#include "graph/ui/ResponseGraph.h"
 #include "history/EditHistory.h"
+#include "link/LinkSession.h"
 #include "model/ParamStore.h"
 
 #include <QCoreApplication>
@@ -12,7 +23,6 @@
 #include <QPainter>
 #include <QResizeEvent>
 #include <QTimer>
-#include <QToolButton>
 
 namespace vt {
 namespace {
@@ -20,25 +30,14 @@ namespace {
 const QColor kWindowBackground(50, 50, 50);
 constexpr int kToolStripHeight = 31;
 constexpr int kTopStripTop = 0;
+constexpr int kProgressBarHeight = 28;
 
 // No pending graph write.
 constexpr int kNoPendingSend = 255;
 
-QToolButton* MakeCaptionButton(QWidget* parent, const char* name, const QString& text, const QString& tip)
-{
-    auto* b = new QToolButton(parent);
-    b->setObjectName(QLatin1String(name));
-    b->setProperty("Tag", QStringLiteral("Button"));
-    b->setText(text);
-    b->setToolTip(tip);
-    b->setAutoRaise(true);
-    b->setFixedSize(24, 24);
-    b->setFocusPolicy(Qt::NoFocus);
-    b->setStyleSheet(QStringLiteral(
-        "QToolButton { color: #d8dde6; background: transparent; border: none; font-weight: bold; }"
-        "QToolButton:hover { background: #3a7bd5; }"));
-    return b;
-}
+const QString kWindowContainer = QStringLiteral("frmEQ");
+const QString kTopStrip = QStringLiteral("Picture2");
+const QString kToolStrip = QStringLiteral("Picture4");
 
 } // namespace
 
@@ -53,6 +52,14 @@ frmEQ::frmEQ(Services services, QWidget* parent)
     history_ = std::make_unique<EditHistory>(services_.store, timers_.value(QStringLiteral("tmrMoveTimeout")));
     createChildren();
     connect(timers_.value(QStringLiteral("Timer5")), &QTimer::timeout, this, &frmEQ::Unload);
+    // Shows the microphone copy button once so that it is ready, then keeps it to its pages.
+    connect(timers_.value(QStringLiteral("tmrUseOnce")), &QTimer::timeout, this, [this] {
+        if (MBtnFlag* b = controls_.MBtnFlag3) {
+            b->BkGround_Init();
+            const int page = services_.store.state.currentPage;
+            b->setVisible(page == 1 || page == 2);
+        }
+    });
 }
 
 frmEQ::~frmEQ()
@@ -62,39 +69,107 @@ frmEQ::~frmEQ()
 
 QWidget* frmEQ::pageContainer(int page) const
 {
-    return pages_.value(page);
+    return pictureMode_.value(page);
+}
+
+QWidget* frmEQ::toolStrip() const
+{
+    return picture4_;
+}
+
+QWidget* frmEQ::topStrip() const
+{
+    return picture2_;
 }
 
 void frmEQ::createChildren()
 {
+    QString error;
+    if (!ReadWindowLayout(WindowLayoutFolder(kWindowContainer), &layout_, &error))
+        qFatal("frmEQ layout: %s", qPrintable(error));  // the layouts are built into the program
+
     // Window skin picture behind everything: Left and Width 15000, Height 4860 twips, Top 0.
     picture3_ = new QWidget(this);
     picture3_->setObjectName(QStringLiteral("Picture3_0"));
     picture3_->setGeometry(TwipsToPixels(15000), 0, TwipsToPixels(15000), TwipsToPixels(4860));
 
-    picture2_ = new QWidget(this);
-    picture2_->setObjectName(QStringLiteral("Picture2"));
+    picture2_ = new PageBackground(this);
+    if (const ContainerLayout* top = layout_.container(kTopStrip))
+        picture2_->setContainerLayout(*top);
+    picture2_->setObjectName(kTopStrip);
     picture2_->setGeometry(0, kTopStripTop, width(), kPageTop - 1);
 
     for (int n = 0; n < kPageCount; ++n) {
-        auto* page = new QWidget(this);
+        auto* page = new PageBackground(this);
+        if (const ContainerLayout* k = layout_.page(n))
+            page->setContainerLayout(*k);
         page->setObjectName(QStringLiteral("PictureMode_%1").arg(n));
         page->setGeometry(kPageLeft, kPageTop, kPageWidth, kPageHeight);
         page->setVisible(n == 0);
-        pages_ << page;
+        pictureMode_ << page;
     }
 
-    picture1_ = new QWidget(this);
-    picture1_->setObjectName(QStringLiteral("Picture1"));
-    picture1_->move(kPageLeft, pages_[0]->y() + pages_[0]->height() + 2);
+    picture1_ = new ResponseGraph(services_.store, services_.skin, this);
+    picture1_->move(kPageLeft, pictureMode_[0]->y() + pictureMode_[0]->height() + 2);
 
-    picture4_ = new QWidget(this);
-    picture4_->setObjectName(QStringLiteral("Picture4"));
+    picture4_ = new PageBackground(this);
+    if (const ContainerLayout* tool = layout_.container(kToolStrip))
+        picture4_->setContainerLayout(*tool);
+    picture4_->setObjectName(kToolStrip);
 
-    cmdMinForm_ = MakeCaptionButton(this, "cmdMinForm", QStringLiteral("\u2013"), tr("Minimise"));
-    cmdExit_ = MakeCaptionButton(this, "cmdExit", QStringLiteral("\u2715"), tr("Exit"));
-    connect(cmdMinForm_, &QToolButton::clicked, this, &frmEQ::cmdMinForm_Click);
-    connect(cmdExit_, &QToolButton::clicked, this, &frmEQ::cmdExit_Click);
+    progressBar_ = new C_ProgressBar(this);
+    progressBar_->setObjectName(QStringLiteral("ProgressBar1"));
+    progressBar_->hide();
+
+    createControls();
+
+    bandSliders_ = std::make_unique<ScrollBarBandSliders>(controls_);
+    std::array<QWidget*, kPageCount> containers{};
+    for (int n = 0; n < kPageCount; ++n)
+        containers[static_cast<std::size_t>(n)] = pictureMode_[n];
+    mainPages_ = std::make_unique<MainPages>(services_.store, controls_, *picture1_, containers);
+    handlers_ = new EditHandlers(services_.store, controls_, *mainPages_, *picture1_, *history_, this);
+    handlers_->ConnectControls();
+    connect(controls_.cmdMinForm, &MBtnFlag::Click, this, &frmEQ::cmdMinForm_Click);
+    connect(controls_.cmdExit, &MBtnFlag::Click, this, &frmEQ::cmdExit_Click);
+
+    // The graph draws the page's bands, loads their sliders and records its own edits.
+    picture1_->setBandSliders(bandSliders_.get());
+    picture1_->setTimers(timers_.value(QStringLiteral("tmrDrawWave")), timers_.value(QStringLiteral("tmrNoOper")),
+                         timers_.value(QStringLiteral("tmrGradient")));
+    picture1_->setRecordUndo([this] { history_->RecordUndo(); });
+    picture1_->setRecordUndoCoalesced([this] { history_->RecordUndoCoalesced(); });
+    picture1_->setRefreshPage([this] { mainPages_->RefreshPage(); });
+    if (services_.hidden)
+        picture1_->setHiddenFlags(&services_.hidden->flags);
+
+    EditHistory::Hooks hooks;
+    hooks.setWindowEnabled = [this](bool enabled) { setEnabled(enabled); };
+    hooks.refreshPage = [this] { mainPages_->RefreshPage(); };
+    history_->setHooks(std::move(hooks));
+}
+
+void frmEQ::createControls()
+{
+    const ControlContext context{services_.skin, &services_.store, services_.hidden};
+    for (const ContainerLayout& k : std::as_const(layout_.containers)) {
+        QWidget* container = nullptr;
+        if (k.name == kWindowContainer)
+            container = this;
+        else if (k.name == kTopStrip)
+            container = picture2_;
+        else if (k.name == kToolStrip)
+            container = picture4_;
+        else
+            container = pageContainer(k.page);
+        if (!container)
+            continue;
+        for (const ControlSpec& spec : k.controls) {
+            SkinnedControl* control = CreateControl(spec, container, k.size.width(), context);
+            if (!controls_.add(spec, control))
+                qWarning("frmEQ layout: %s is not a control of this window", qPrintable(spec.displayName()));
+        }
+    }
 }
 
 void frmEQ::Load(const QSize& screenSize)
@@ -111,11 +186,13 @@ void frmEQ::Load(const QSize& screenSize)
     // 5. Page containers and the graph area were placed by createChildren.
     // 8. Parameter defaults and the group table.
     store.BuildDefaults();
+    // 9. Every tagged control gets its address.
+    BindTags(controls_);
     // 11. Shared state.
     store.state.currentPage = 0;
     store.state.online = kFalse;
     store.state.currentMode = 0;
-    setProperty("PendingSendSlot", kNoPendingSend);
+    picture1_->setPendingSendSlot(kNoPendingSend);
     history_->ClearHistory();
     // Timers that run from the start, then 12. tmrMoveWindow.
     for (int i = 0; i < kWindowTimerCount; ++i)
@@ -127,13 +204,32 @@ void frmEQ::Load(const QSize& screenSize)
 
 bool frmEQ::event(QEvent* e)
 {
-    if (e->type() == QEvent::WindowActivate && !activated_) {
-        activated_ = true;
-        setWindowTitle(QStringLiteral("Veltrane"));
-        emit firstActivated();
-        timers_.value(QStringLiteral("tmrUseOnce"))->start();
-    }
+    if (e->type() == QEvent::WindowActivate)
+        FirstActivation();
     return QWidget::event(e);
+}
+
+void frmEQ::FirstActivation()
+{
+    if (activated_ || unloaded_)
+        return;
+    activated_ = true;
+    setWindowTitle(QStringLiteral("Veltrane"));
+    mainPages_->StartPageInit();
+    emit firstActivated();
+    timers_.value(QStringLiteral("tmrUseOnce"))->start();
+}
+
+void frmEQ::SetBusy(bool busy)
+{
+    setEnabled(!busy);
+    if (busy) {
+        placeProgressBar();
+        progressBar_->show();
+        progressBar_->raise();
+    } else {
+        progressBar_->hide();
+    }
 }
 
 void frmEQ::cmdMinForm_Click()
@@ -143,10 +239,13 @@ void frmEQ::cmdMinForm_Click()
 
 void frmEQ::cmdExit_Click()
 {
+    if (link_)
+        link_->SetClosing();
     services_.store.state.closing = kTrue;
     QCoreApplication::processEvents();
     for (const char* name : {"tmrNoOper", "tmrGradient", "tmrDrawWave", "Timer7", "tmrMoveTimeout", "tmrCommBaseTicks"})
-        timers_.value(QLatin1String(name))->stop();
+        if (QTimer* t = timers_.value(QLatin1String(name)))
+            t->stop();
     if (requestWaiting_ && requestWaiting_()) {
         services_.notifier.warn(
             QStringLiteral("Data transmission will discontinue. Click OK/ENTER to close the software."));
@@ -164,6 +263,7 @@ void frmEQ::Unload()
     timers_.value(QStringLiteral("timerToneReset"))->stop();
     for (QTimer* t : std::as_const(timers_))
         t->stop();
+    picture1_->ReleaseGraph();
     services_.store.state.mainWindowLoaded = kFalse;
     activated_ = false;
     emit unloaded();
@@ -191,10 +291,22 @@ void frmEQ::applyLayout()
     for (int i = 0; i < kStripButtonPlacementCount; ++i)
         if (auto* w = picture4_->findChild<QWidget*>(QLatin1String(kStripButtonPlacements[i].name)))
             w->move(l.stripRight - kStripButtonPlacements[i].fromRight, w->y());
-    cmdExit_->move(width() - cmdExit_->width() - 6, 6);
-    cmdMinForm_->move(cmdExit_->x() - cmdMinForm_->width() - 2, 6);
-    cmdExit_->raise();
-    cmdMinForm_->raise();
+    // The window's own buttons keep their distance from its right edge.
+    for (MBtnFlag* b : {controls_.cmdMinForm, controls_.cmdExit}) {
+        if (const ControlSpec* spec = b ? controls_.specOf(b) : nullptr) {
+            b->move(spec->placedRect(width()).topLeft());
+            b->raise();
+        }
+    }
+    if (progressBar_->isVisible())
+        placeProgressBar();
+}
+
+void frmEQ::placeProgressBar()
+{
+    const QRect graph = picture1_->QWidget::geometry();
+    progressBar_->setGeometry(graph.x(), graph.y() + (graph.height() - kProgressBarHeight) / 2, graph.width(),
+                              kProgressBarHeight);
 }
 
 void frmEQ::paintEvent(QPaintEvent*)

@@ -1,25 +1,37 @@
 #pragma once
 
+#include "editor/FormControls.h"
+#include "editor/WindowLayout.h"
+
 #include <QHash>
+#include <QList>
 #include <QString>
 #include <QWidget>
 
 #include <functional>
 #include <memory>
 
-class QAbstractButton;
 class QTimer;
 
 namespace vt {
 
+class C_ProgressBar;
+class EditHandlers;
 class EditHistory;
+struct HiddenFlags;
+class LinkSession;
+class MainPages;
+class MBtnFlag;
 class Notifier;
+class PageBackground;
 class ParamStore;
+class ResponseGraph;
+class ScrollBarBandSliders;
 class SkinImages;
 
 // The main editor window: borderless (the skin draws its own title area), holding the
-// page containers, the graph area, the tool strip and the window's own minimise and
-// exit buttons.
+// top strip, the page containers, the graph, the tool strip and the window's own
+// minimise and exit buttons, all made from the window's layout (resources/layouts/frmEQ).
 class frmEQ : public QWidget {
     Q_OBJECT
 
@@ -29,6 +41,8 @@ public:
         Notifier& notifier;
         SkinImages& skin;
         QString programFolder;  // where the preset folder "Tarvo" lives
+        // The menu visibility settings' hidden addresses; null: every address is shown.
+        const HiddenFlags* hidden = nullptr;
     };
 
     explicit frmEQ(Services services, QWidget* parent = nullptr);
@@ -38,19 +52,36 @@ public:
     // defaults, shared state, history, timers.
     void Load(const QSize& screenSize);
 
+    // The link with the processor: its timers join the window's, edits and the graph
+    // write through it, and the window shows its state (status button, progress bar,
+    // page refresh after a full read). Without one everything edits the store only.
+    void AttachLink(LinkSession& link);
+
+    // The first activation: builds the initial page (idempotent; the window's first
+    // WindowActivate calls it, and so may the program when no window manager activates it).
+    void FirstActivation();
+
     ParamStore& store() { return services_.store; }
     EditHistory& history() { return *history_; }
     QTimer* timer(const QString& name) const { return timers_.value(name); }
+    const WindowLayout& layout() const { return layout_; }
+    FormControls& controls() { return controls_; }
+    MainPages& pages() { return *mainPages_; }
+    EditHandlers& handlers() { return *handlers_; }
     QWidget* pageContainer(int page) const;
-    QWidget* graphArea() const { return picture1_; }
-    QWidget* toolStrip() const { return picture4_; }
-    QWidget* topStrip() const { return picture2_; }
-    QAbstractButton* minimiseButton() const { return cmdMinForm_; }
-    QAbstractButton* exitButton() const { return cmdExit_; }
+    ResponseGraph* graphArea() const { return picture1_; }
+    QWidget* toolStrip() const;
+    QWidget* topStrip() const;
+    C_ProgressBar* progressBar() const { return progressBar_; }
+    MBtnFlag* minimiseButton() const { return controls_.cmdMinForm; }
+    MBtnFlag* exitButton() const { return controls_.cmdExit; }
     bool firstActivationDone() const { return activated_; }
 
-    // Tells whether a request to the processor waits for its reply (the link provides it).
+    // Tells whether a request to the processor waits for its reply (AttachLink sets it).
     void setRequestWaiting(std::function<bool()> requestWaiting) { requestWaiting_ = std::move(requestWaiting); }
+    // A long exchange with the processor runs: the window ignores the user and shows
+    // the progress bar.
+    void SetBusy(bool busy);
 
     void cmdMinForm_Click();
     void cmdExit_Click();
@@ -72,19 +103,26 @@ protected:
 
 private:
     void createChildren();
+    void createControls();
     void applyLayout();
+    void placeProgressBar();
 
     Services services_;
+    WindowLayout layout_;
+    FormControls controls_;
     QHash<QString, QTimer*> timers_;
     std::unique_ptr<EditHistory> history_;
     std::function<bool()> requestWaiting_;
-    QList<QWidget*> pages_;
-    QWidget* picture1_ = nullptr;
-    QWidget* picture2_ = nullptr;
+    LinkSession* link_ = nullptr;
+    QList<PageBackground*> pictureMode_;
+    ResponseGraph* picture1_ = nullptr;
+    PageBackground* picture2_ = nullptr;
     QWidget* picture3_ = nullptr;
-    QWidget* picture4_ = nullptr;
-    QAbstractButton* cmdMinForm_ = nullptr;
-    QAbstractButton* cmdExit_ = nullptr;
+    PageBackground* picture4_ = nullptr;
+    C_ProgressBar* progressBar_ = nullptr;
+    std::unique_ptr<ScrollBarBandSliders> bandSliders_;
+    std::unique_ptr<MainPages> mainPages_;
+    EditHandlers* handlers_ = nullptr;
     bool activated_ = false;
     bool unloaded_ = false;
 };

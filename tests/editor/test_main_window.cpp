@@ -1,12 +1,14 @@
+#include "controls/MBtnFlag.h"
 #include "controls/SkinImages.h"
 #include "editor/MainWindowGeometry.h"
 #include "editor/frmEQ.h"
 #include "editor/mdiMain.h"
+#include "graph/ui/ResponseGraph.h"
 #include "history/EditHistory.h"
+#include "link/LinkSession.h"
 #include "model/ParamStore.h"
 #include "support/RecordingNotifier.h"
 
-#include <QAbstractButton>
 #include <QDir>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -18,6 +20,14 @@
 #include <memory>
 
 using namespace vt;
+
+namespace {
+// The window's own buttons are skinned buttons that act on the release.
+void Click(QWidget* button)
+{
+    QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(4, 4));
+}
+} // namespace
 
 class TestMainWindow : public QObject {
     Q_OBJECT
@@ -59,9 +69,6 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<int>("interval");
         QTest::addColumn<bool>("running");
-        QTest::newRow("link tick") << "tmrCommBaseTicks" << 50 << true;
-        QTest::newRow("start sync") << "tmrStartSync" << 100 << true;
-        QTest::newRow("reply time-out") << "TimeOuter" << 600 << false;
         QTest::newRow("draw") << "tmrDrawWave" << 1 << false;
         QTest::newRow("idle") << "tmrNoOper" << 700 << false;
         QTest::newRow("fade") << "tmrGradient" << 70 << false;
@@ -83,6 +90,34 @@ private slots:
         QCOMPARE(t->objectName(), name);
         QCOMPARE(t->interval(), interval);
         QCOMPARE(t->isActive(), running);
+    }
+
+    // The link's timers are the session's; the window takes them over with the link.
+    void linkTimersJoinTheWindowsWithTheLink_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("interval");
+        QTest::addColumn<bool>("running");
+        QTest::newRow("link tick") << "tmrCommBaseTicks" << 50 << true;
+        QTest::newRow("start sync") << "tmrStartSync" << 100 << true;
+        QTest::newRow("reply time-out") << "TimeOuter" << 600 << false;
+    }
+    void linkTimersJoinTheWindowsWithTheLink()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, interval);
+        QFETCH(bool, running);
+        QVERIFY(!window->timer(name));
+        LinkSession link(*store, notifier);
+        window->AttachLink(link);
+        link.Start();
+        QTimer* t = window->timer(name);
+        QVERIFY(t);
+        QCOMPARE(t->interval(), interval);
+        QCOMPARE(t->isActive(), running);
+        Click(window->exitButton());
+        QVERIFY(!t->isActive());
+        QVERIFY(IsSet(store->state.closing));
     }
 
     void openingPosition_data()
@@ -113,18 +148,19 @@ private slots:
         QCOMPARE(window->graphArea()->height(), 520 - 355);
     }
 
-    void toolStripButtonsKeepTheirDistanceFromTheRightEdge()
+    void rightAnchoredButtonsKeepTheirDistanceFromTheRightEdge()
     {
-        auto* modeCopy = new QWidget(window->toolStrip());
-        modeCopy->setObjectName("cmdModeCopy");
         window->resize(1300, 700);
-        QCOMPARE(modeCopy->x(), window->toolStrip()->width() - 225);
+        QCOMPARE(window->controls().cmdModeCopy->x(), window->toolStrip()->width() - 225);
+        QCOMPARE(window->controls().cmdBassAutoControl2[1]->x(), window->toolStrip()->width() - 40);
+        QCOMPARE(window->exitButton()->x(), 1300 - 30);
+        QCOMPARE(window->minimiseButton()->x(), 1300 - 55);
     }
 
     void exitWhileIdleUnloadsAtOnce()
     {
         QSignalSpy unloaded(window.data(), &frmEQ::unloaded);
-        window->exitButton()->click();
+        Click(window->exitButton());
         QCOMPARE(unloaded.size(), 1);
         QVERIFY(notifier.all.isEmpty());
         QVERIFY(IsSet(store->state.closing));
@@ -135,9 +171,12 @@ private slots:
 
     void exitWhileARequestWaitsShowsTheNoticeAndClosesLater()
     {
+        LinkSession link(*store, notifier);
+        window->AttachLink(link);
+        link.Start();
         window->setRequestWaiting([] { return true; });
         QSignalSpy unloaded(window.data(), &frmEQ::unloaded);
-        window->exitButton()->click();
+        Click(window->exitButton());
         QCOMPARE(notifier.warnings,
                  QStringList{"Data transmission will discontinue. Click OK/ENTER to close the software."});
         QCOMPARE(unloaded.size(), 0);
@@ -158,7 +197,7 @@ private slots:
         QCOMPARE(file.size(), 1);
         QCOMPARE(key.size(), 1);
         QCOMPARE(key.at(0).at(0).toInt(), 10);
-        window->exitButton()->click();
+        Click(window->exitButton());
         frame->fileAction()->trigger();
         frame->deviceSettingAction()->trigger();
         frame->administratorAction()->trigger();
@@ -189,13 +228,13 @@ private slots:
             frame->registerWindow(w);
             w->show();
         }
-        window->exitButton()->click();
+        Click(window->exitButton());
         QTRY_COMPARE(closed, (QStringList{"settings", "library"}));
     }
 
     void minimiseButtonMinimisesTheMainWindow()
     {
-        window->minimiseButton()->click();
+        Click(window->minimiseButton());
         QVERIFY(frame->mainSubWindow()->isMinimized());
     }
 

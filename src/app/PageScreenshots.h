@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+class QWidget;
+
+namespace vt {
+
+class frmEQ;
+
+// Developer walk for the screenshot script: waits until the link is online and the full
+// read is over (at most kOnlineWaitMs), then shows every page and, on the effect page,
+// every effect view, saves a picture of the frame for each into the folder and quits
+// (status 1 when a picture could not be saved).
+class PageScreenshots : public QObject {
+    Q_OBJECT
+
+public:
+    static constexpr int kOnlineWaitMs = 15000;
+
+    PageScreenshots(QWidget& frame, frmEQ& window, QString folder, QObject* parent = nullptr);
+    void Start();
+
+private:
+    void waitForLink();
+    void shoot(int step);
+
+    QWidget& frame_;
+    frmEQ& window_;
+    QString folder_;
+    int waitedMs_ = 0;
+    bool failed_ = false;
+};
+
+} // namespace vt
