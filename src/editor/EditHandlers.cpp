@@ -143,7 +143,7 @@ void EditHandlers::ConnectControls()
     // The auto control switches toggle their picture when pressed; until the bass modes
     // are handled they keep showing the store's state.
     for (MBtnFlag* b : c.cmdBassAutoControl2)
-        onClick(b, [this] { showBassState(); });
+        onClick(b, [this] { pages_.ShowBassState(); });
     // MBtnFlag2 (Profession), MBtnFlag3 (microphone copy), cmdModeCopy, cmdRecordPage,
     // cmdTone, cmdBassMode and cmdBassAutoControl open windows or start operations that
     // this program does not have yet: they stay without a handler.
@@ -161,16 +161,6 @@ void EditHandlers::SendFromSlider(MScrollBar* slider, int address)
     ++sliderWaiting_;
     Send(address);
     --sliderWaiting_;
-}
-
-void EditHandlers::showBassState()
-{
-    for (std::size_t k = 0; k < controls_.cmdBassMode.size(); ++k) {
-        if (MBtnFlag* b = controls_.cmdBassMode[k])
-            b->setValue(static_cast<int>(k) == store_.state.bassMode ? 1 : 0);
-        if (MBtnFlag* b = controls_.cmdBassAutoControl2[k])
-            b->setValue(static_cast<int>(k) == store_.state.bassAuto ? 1 : 0);
-    }
 }
 
 // ---------------------------------------------------------------------------------

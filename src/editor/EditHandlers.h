@@ -53,7 +53,6 @@ private:
     void SendFromSlider(MScrollBar* slider, int address);
     void sliderFeedsSlot(MScrollBar* slider, int slot, int address, int& value);
     void reverbTypeChosen(int entry);
-    void showBassState();
 
     ParamStore& store_;
     FormControls& controls_;

@@ -115,9 +115,21 @@ void MainPages::StartPageInit()
     for (std::size_t i = 0; i < controls_.cmdPage.size(); ++i)
         if (controls_.cmdPage[i])
             controls_.cmdPage[i]->setValue(static_cast<int>(i) == store_.state.currentPage ? 1 : 0);
-    // 4.
-    graph_.DrawPageWave(false);
+    ShowBassState();
+    // 4. The graph (DrawPageWave), after the rest of the strips has been loaded too, so
+    // that the key, bypass and mute buttons show the store from the first display on.
+    RefreshPage();
     graph_.MarkSelectedSlider();
+}
+
+void MainPages::ShowBassState()
+{
+    for (std::size_t k = 0; k < controls_.cmdBassMode.size(); ++k) {
+        if (MBtnFlag* b = controls_.cmdBassMode[k])
+            b->setValue(static_cast<int>(k) == store_.state.bassMode ? 1 : 0);
+        if (MBtnFlag* b = controls_.cmdBassAutoControl2[k])
+            b->setValue(static_cast<int>(k) == store_.state.bassAuto ? 1 : 0);
+    }
 }
 
 void MainPages::cmdPage_Click(int n)

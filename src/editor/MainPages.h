@@ -36,6 +36,9 @@ public:
     // Loads the visible page and the strips from the store and rebuilds the graph.
     void RefreshPage();
 
+    // The bass mode and auto control buttons show bassMode and bassAuto.
+    void ShowBassState();
+
     // Runs as a step of RefreshPage (the device settings window's LoadValues while it is open).
     void setDeviceSettingsRefresh(std::function<void()> refresh) { deviceSettingsRefresh_ = std::move(refresh); }
 

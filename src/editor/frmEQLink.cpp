@@ -50,14 +50,8 @@ void frmEQ::AttachLink(LinkSession& link)
     });
     connect(&link, &LinkSession::pageRefreshRequested, this, [this] { mainPages_->RefreshPage(); });
     connect(&link, &LinkSession::historyClearRequested, this, [this] { history_->ClearHistory(); });
-    connect(&link, &LinkSession::bassStateChanged, this, [this](int bassMode, int bassAuto) {
-        for (std::size_t k = 0; k < controls_.cmdBassMode.size(); ++k) {
-            if (MBtnFlag* b = controls_.cmdBassMode[k])
-                b->setValue(static_cast<int>(k) == bassMode ? 1 : 0);
-            if (MBtnFlag* b = controls_.cmdBassAutoControl2[k])
-                b->setValue(static_cast<int>(k) == bassAuto ? 1 : 0);
-        }
-    });
+    // The full read set bassMode and bassAuto from the processor.
+    connect(&link, &LinkSession::bassStateChanged, this, [this] { mainPages_->ShowBassState(); });
     connect(&link, &LinkSession::volumeLimitsChanged, this, [this](int music, int mic, int effect) {
         const int limits[] = {music, mic, effect};
         for (std::size_t k = 0; k < 3; ++k)

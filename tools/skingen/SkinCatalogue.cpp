@@ -137,8 +137,10 @@ void addSliders(Builder& b)
     }
 
     // Horizontal tracks.
+    // The band above the plate stays clear: the page prints the slider's name and unit
+    // there, either side of the value box (HScrollSize 0 and 1).
     b.add(135, 146, 38, [](QPainter& p, const QRectF& r) {
-        drawPanel(p, r, 4);
+        drawPanel(p, r.adjusted(0, 14, 0, 0), 4);
         drawTicks(p, 12, 134, 10, 31, 35, false);
         drawGroove(p, kWideSlot);
     });
@@ -253,10 +255,11 @@ void addButtons(Builder& b)
     b.add(297, 38, 22, plate(QStringLiteral("Auto"), PlateLook::Active, 10));
     b.add(298, 38, 22, plate(QStringLiteral("Manual"), PlateLook::Normal, 10));
     b.add(299, 38, 22, plate(QStringLiteral("Manual"), PlateLook::Active, 10));
+    // The effect view buttons show their second image (the even id) while their view is on.
     const char* views[] = {"Rev EQ", "Echo EQ", "Eff EQ"};
     for (int i = 0; i < 3; ++i) {
-        b.add(286 + 2 * i, 72, 31, plate(QString::fromLatin1(views[i]), PlateLook::Normal, 12));
-        b.add(287 + 2 * i, 72, 31, plate(QString::fromLatin1(views[i]), PlateLook::Active, 12));
+        b.add(286 + 2 * i, 72, 31, plate(QString::fromLatin1(views[i]), PlateLook::Active, 12));
+        b.add(287 + 2 * i, 72, 31, plate(QString::fromLatin1(views[i]), PlateLook::Normal, 12));
     }
     b.add(312, 67, 29, plate(QStringLiteral("Profession"), PlateLook::Normal));
     b.add(313, 67, 29, plate(QStringLiteral("Profession"), PlateLook::Active));
