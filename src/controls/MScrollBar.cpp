@@ -217,6 +217,9 @@ void MScrollBar::setValue(int value)
         value = split.value;
     }
     position_ = validValueType() ? PositionFromValue(valueType_, value, maxValue_) : 0;
+    // A value set while the user drags (a handler correcting the move) is what the drag
+    // reports against next, so moving on to the position just corrected away raises Scroll.
+    lastReported_ = position_;
     update();
 }
 
