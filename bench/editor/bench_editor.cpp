@@ -1,0 +1,134 @@
+// The main window at work, offscreen: switching pages, and one step of a band strip drag
+// (store, graph, and the write to the processor emulator running in-process at one report
+// per millisecond each way).
+//
+// Counters: "ms" per step (wall clock); "limit_ms" the step's budget measured or stated in
+// the same run; "ratio" = ms / limit_ms; "cpu_ratio" = the same on the thread's own
+// processor time, which other programs on a busy machine do not inflate.
+//   Page switch: the page's controls shown and loaded, the graph rebuilt and composed and
+//   the window painted, against one 60 Hz frame (16.7 ms).
+//   Band strip step: one slider step through its handler: undo record, store, graph
+//   (band curve, sum, composition), WriteItem sent and acknowledged, against the wire
+//   time of the reports that write moved (reports out + in, 1 ms each).
+
+#include "EditorRig.h"
+#include "controls/MScrollBar.h"
+#include "editor/MainPages.h"
+#include "graph/ui/ResponseGraph.h"
+#include "link/UsbComm.h"
+
+#include <QApplication>
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+
+#if defined(__unix__)
+#include <time.h>
+#endif
+
+using namespace vt;
+
+namespace {
+
+constexpr double kFrameMs = 1000.0 / 60.0;
+constexpr int kReportIntervalMs = 1;
+
+double ThreadMs()
+{
+#if defined(__unix__)
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+#else
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
+#endif
+}
+
+double WallMs()
+{
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+void Report(benchmark::State& state, double wallMs, double cpuMs, double limitMs)
+{
+    const double n = double(state.iterations());
+    state.counters["ms"] = wallMs / n;
+    state.counters["limit_ms"] = limitMs;
+    state.counters["ratio"] = wallMs / n / limitMs;
+    state.counters["cpu_ratio"] = cpuMs / n / limitMs;
+}
+
+void BM_PageSwitch(benchmark::State& state)
+{
+    test::EditorRig rig;
+    rig.StartOffline();
+    QApplication::processEvents();
+    MainPages& pages = rig.window().pages();
+    ResponseGraph* graph = rig.window().graphArea();
+    int page = 0;
+    double wall = 0;
+    double cpu = 0;
+    for (auto _ : state) {
+        page = (page + 1) % kPageCount;
+        const double w0 = WallMs();
+        const double c0 = ThreadMs();
+        pages.cmdPage_Click(page);
+        graph->ComposeGraph();  // what the 1 ms draw timer does next
+        graph->tmrDrawWave()->stop();
+        QApplication::processEvents();  // paints the window
+        cpu += ThreadMs() - c0;
+        wall += WallMs() - w0;
+    }
+    Report(state, wall, cpu, kFrameMs);
+}
+BENCHMARK(BM_PageSwitch)->Iterations(160)->Unit(benchmark::kMillisecond);
+
+void BM_BandStripStep(benchmark::State& state)
+{
+    test::EditorRig rig;
+    QString error;
+    if (!rig.StartOnline({}, &error)) {
+        state.SkipWithError(qPrintable(error));
+        return;
+    }
+    MScrollBar* strip = rig.controls().MyScrollBar[10];  // EQ8 of the music page
+    ResponseGraph* graph = rig.window().graphArea();
+    rig.link->usb->ResetStats();
+    bool up = true;
+    double wall = 0;
+    double cpu = 0;
+    for (auto _ : state) {
+        up = !up;
+        const double w0 = WallMs();
+        const double c0 = ThreadMs();
+        strip->setValue(strip->Value() + (up ? 1 : -1));
+        strip->RaiseEventScroll();  // the handler returns once the processor acknowledged
+        if (graph->tmrDrawWave()->isActive()) {
+            graph->tmrDrawWave()->stop();
+            graph->ComposeGraph();
+        }
+        cpu += ThreadMs() - c0;
+        wall += WallMs() - w0;
+    }
+    const UsbCommStats stats = rig.link->usb->Stats();
+    const double reportsPerStep = double(stats.reportsOut + stats.reportsIn) / double(state.iterations());
+    state.counters["reports_per_step"] = reportsPerStep;
+    Report(state, wall, cpu, reportsPerStep * kReportIntervalMs);
+    if (rig.Writes().size() < qsizetype(state.iterations()))
+        state.SkipWithError("a step did not reach the processor");
+}
+BENCHMARK(BM_BandStripStep)->Iterations(300)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
