@@ -10,6 +10,8 @@
 
 #include <QTextStream>
 
+#include <functional>
+
 namespace vt::cli {
 
 namespace {
@@ -37,6 +39,41 @@ void PrintRecord(QTextStream& out, int slot, int address, const ParamSlot& s, bo
         out << ", \"value\": " << s.value;
     }
     out << "}";
+}
+
+// Goes online and runs one operation of the exchange; ExitOk, or the status to exit with.
+int Exchange(DeviceLink& link, const std::function<bool()>& operation, const QString& failure)
+{
+    if (const int status = link.GoOnline())
+        return status;
+    link.BeginExchange();
+    const bool ok = operation();
+    link.EndExchange();
+    return ok ? ExitOk : link.LinkFailure(failure);
+}
+
+int Finish(DeviceLink& link, bool stats)
+{
+    if (stats)
+        link.PrintStats();
+    return ExitOk;
+}
+
+// recall N and save-mode N: one mode argument, one operation on it.
+int RunModeCommand(const QStringList& arguments, const char* usage, const QString& failure,
+                   const std::function<bool(DeviceLink&, int mode)>& operation)
+{
+    QStringList args = arguments;
+    const bool stats = TakeStatsOption(args);
+    int mode = -1;
+    if (args.size() != 1)
+        return Usage(usage);
+    if (!ParseModeNumber(args[0], &mode))
+        return Fail(ExitBadInput, QStringLiteral("a mode is 1 .. 11, not '%1'").arg(args[0]));
+    DeviceLink link;
+    if (const int status = Exchange(link, [&] { return operation(link, mode); }, failure))
+        return status;
+    return Finish(link, stats);
 }
 
 } // namespace
@@ -79,9 +116,7 @@ int RunInfo(const QStringList& arguments)
     out << "variant: " << (IsSet(link.store().state.deviceVariantB) ? "B" : "A") << "\n"
         << "mode: " << ModeName(mode) << "\n";
     out.flush();
-    if (stats)
-        link.PrintStats();
-    return ExitOk;
+    return Finish(link, stats);
 }
 
 int RunRead(const QStringList& arguments)
@@ -95,14 +130,10 @@ int RunRead(const QStringList& arguments)
         return Usage(kReadUsage);
 
     DeviceLink link;
-    if (const int status = link.GoOnline())
-        return status;
-    link.BeginExchange();
     // Read without recall: reading leaves the processor's working set as it is.
-    const bool ok = link.session().FullRead(0, true, ReadModeBlock);
-    link.EndExchange();
-    if (!ok)
-        return link.LinkFailure(QStringLiteral("the full read did not complete"));
+    if (const int status = Exchange(link, [&] { return link.session().FullRead(0, true, ReadModeBlock); },
+                                    QStringLiteral("the full read did not complete")))
+        return status;
 
     ParamStore& store = link.store();
     QTextStream out(stdout);
@@ -126,9 +157,7 @@ int RunRead(const QStringList& arguments)
         out << "\n]\n";
     }
     out.flush();
-    if (stats)
-        link.PrintStats();
-    return ExitOk;
+    return Finish(link, stats);
 }
 
 int RunUpload(const QStringList& arguments)
@@ -160,54 +189,22 @@ int RunUpload(const QStringList& arguments)
             return Fail(ExitBadInput, QStringLiteral("%1 (a value in %2 cannot be sent)").arg(link.notifier().last, args[0]));
         return link.LinkFailure(QStringLiteral("the upload did not complete"));
     }
-    if (stats)
-        link.PrintStats();
-    return ExitOk;
+    return Finish(link, stats);
 }
 
 int RunRecall(const QStringList& arguments)
 {
-    QStringList args = arguments;
-    const bool stats = TakeStatsOption(args);
-    int mode = -1;
-    if (args.size() != 1)
-        return Usage(kRecallUsage);
-    if (!ParseModeNumber(args[0], &mode))
-        return Fail(ExitBadInput, QStringLiteral("a mode is 1 .. 11, not '%1'").arg(args[0]));
-    DeviceLink link;
-    if (const int status = link.GoOnline())
-        return status;
-    link.BeginExchange();
-    link.store().state.currentMode = mode;
-    const bool ok = link.session().FullRead(mode, false, RecallModeBlock);
-    link.EndExchange();
-    if (!ok)
-        return link.LinkFailure(QStringLiteral("the recall did not complete"));
-    if (stats)
-        link.PrintStats();
-    return ExitOk;
+    return RunModeCommand(arguments, kRecallUsage, QStringLiteral("the recall did not complete"),
+                          [](DeviceLink& link, int mode) {
+                              link.store().state.currentMode = mode;
+                              return link.session().FullRead(mode, false, RecallModeBlock);
+                          });
 }
 
 int RunSaveMode(const QStringList& arguments)
 {
-    QStringList args = arguments;
-    const bool stats = TakeStatsOption(args);
-    int mode = -1;
-    if (args.size() != 1)
-        return Usage(kSaveModeUsage);
-    if (!ParseModeNumber(args[0], &mode))
-        return Fail(ExitBadInput, QStringLiteral("a mode is 1 .. 11, not '%1'").arg(args[0]));
-    DeviceLink link;
-    if (const int status = link.GoOnline())
-        return status;
-    link.BeginExchange();
-    const bool ok = link.session().SaveModeOnDevice(mode);
-    link.EndExchange();
-    if (!ok)
-        return link.LinkFailure(QStringLiteral("the device did not acknowledge the save"));
-    if (stats)
-        link.PrintStats();
-    return ExitOk;
+    return RunModeCommand(arguments, kSaveModeUsage, QStringLiteral("the device did not acknowledge the save"),
+                          [](DeviceLink& link, int mode) { return link.session().SaveModeOnDevice(mode); });
 }
 
 int RunSet(const QStringList& arguments)
@@ -235,16 +232,10 @@ int RunSet(const QStringList& arguments)
     if (address < kDeviceWideFirst && !IsSet(item.perBassMode))
         store.ParamTable[1 - slot][address].value = value;
 
-    if (const int status = link.GoOnline())
+    if (const int status = Exchange(link, [&] { return link.session().WriteParam(address); },
+                                    QStringLiteral("the device did not acknowledge the write")))
         return status;
-    link.BeginExchange();
-    const bool ok = link.session().WriteParam(address);
-    link.EndExchange();
-    if (!ok)
-        return link.LinkFailure(QStringLiteral("the device did not acknowledge the write"));
-    if (stats)
-        link.PrintStats();
-    return ExitOk;
+    return Finish(link, stats);
 }
 
 } // namespace vt::cli

@@ -201,22 +201,7 @@ struct Emulator::Loop {
         owner.Log(QStringLiteral("host connected"));
     }
 
-    static bool SendAll(int fd, const QByteArray& bytes)
-    {
-        const char* p = bytes.constData();
-        qsizetype left = bytes.size();
-        while (left > 0) {
-            const ssize_t n = ::send(fd, p, static_cast<std::size_t>(left), MSG_NOSIGNAL);
-            if (n < 0) {
-                if (errno == EINTR)
-                    continue;
-                return false;
-            }
-            p += n;
-            left -= n;
-        }
-        return true;
-    }
+    static bool SendAll(int fd, const QByteArray& bytes) { return vhid::SendAll(fd, bytes); }
 
     // Reads what a host sent; false when it has gone.
     bool ReadHost(Host& host)

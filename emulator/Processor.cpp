@@ -32,17 +32,6 @@ void CopyGroup(const SlotTable& from, SlotTable& to, const GroupBounds& g, int s
         to.at(slot, a) = from.at(slot, a);
 }
 
-void CopyValues(const ParamSlot& from, ParamSlot& to)
-{
-    to.value = from.value;
-    to.filterType = from.filterType;
-    to.freqIndex = from.freqIndex;
-    to.gain = from.gain;
-    to.qIndex = from.qIndex;
-    to.sqIndex = from.sqIndex;
-    to.bandOff = from.bandOff;
-}
-
 } // namespace
 
 bool IsPassword(const QString& text, int digits)
@@ -83,7 +72,7 @@ bool Processor::LoadPreset(const QString& path, QString* error)
         for (int a = 0; a < kAddressCount; ++a) {
             if ((slot == 1 && a >= kDeviceWideFirst) || !IsSet(loaded->at(slot, a).defined))
                 continue;
-            CopyValues(file->at(slot, a), loaded->at(slot, a));
+            CopyValueFields(loaded->at(slot, a), file->at(slot, a));
         }
     }
     // Everything the processor holds must be sendable.

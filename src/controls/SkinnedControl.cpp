@@ -1,6 +1,5 @@
 #include "controls/SkinnedControl.h"
 
-#include "controls/HiddenFlags.h"
 #include "controls/SkinImages.h"
 #include "model/ParamStore.h"
 
@@ -34,7 +33,7 @@ void SkinnedControl::setParamStore(const ParamStore* store)
     update();
 }
 
-void SkinnedControl::setHiddenFlags(const HiddenFlags* flags)
+void SkinnedControl::setHiddenFlags(const HiddenFlagTable* flags)
 {
     hidden_ = flags;
     update();
@@ -42,7 +41,7 @@ void SkinnedControl::setHiddenFlags(const HiddenFlags* flags)
 
 bool SkinnedControl::addressHidden(int address) const
 {
-    return hidden_ && hidden_->isHidden(address);
+    return AddressHidden(hidden_, address);
 }
 
 bool SkinnedControl::closing() const

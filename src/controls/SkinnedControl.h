@@ -1,5 +1,7 @@
 #pragma once
 
+#include "controls/HiddenFlags.h"
+
 #include <QPixmap>
 #include <QWidget>
 
@@ -7,7 +9,6 @@ namespace vt {
 
 class ParamStore;
 class SkinImages;
-struct HiddenFlags;
 
 // The drawing state of a skinned control. Qt composites the control over its parent, so
 // the "captured background" is the parent itself and the back buffer is Qt's own; what
@@ -40,8 +41,8 @@ public:
     // without hidden flags every address counts as shown.
     void setParamStore(const ParamStore* store);
     const ParamStore* paramStore() const { return store_; }
-    void setHiddenFlags(const HiddenFlags* flags);
-    const HiddenFlags* hiddenFlags() const { return hidden_; }
+    void setHiddenFlags(const HiddenFlagTable* flags);
+    const HiddenFlagTable* hiddenFlags() const { return hidden_; }
 
     SkinImages& skin() const { return skin_; }
     QSize sizeHint() const override { return size(); }
@@ -64,7 +65,7 @@ protected:
 private:
     SkinImages& skin_;
     const ParamStore* store_ = nullptr;
-    const HiddenFlags* hidden_ = nullptr;
+    const HiddenFlagTable* hidden_ = nullptr;
     SkinSurface surface_;
 };
 

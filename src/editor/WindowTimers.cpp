@@ -24,11 +24,11 @@ QHash<QString, QTimer*> CreateWindowTimers(QObject* owner)
 {
     QHash<QString, QTimer*> timers;
     for (int i = 0; i < kWindowTimerCount; ++i) {
-        const WindowTimerSpec& spec = kWindowTimers[i];
+        const WindowTimerSpec& entry = kWindowTimers[i];
         auto* timer = new QTimer(owner);
-        timer->setObjectName(QLatin1String(spec.name));
-        timer->setInterval(spec.intervalMs);
-        timer->setSingleShot(spec.singleShot);
+        timer->setObjectName(QLatin1String(entry.name));
+        timer->setInterval(entry.intervalMs);
+        timer->setSingleShot(entry.singleShot);
         timers.insert(timer->objectName(), timer);
     }
     return timers;

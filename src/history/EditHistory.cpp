@@ -7,18 +7,6 @@
 namespace vt {
 namespace {
 
-// Only these fields of a record belong to a snapshot.
-void CopySnapshotFields(ParamSlot& to, const ParamSlot& from)
-{
-    to.value = from.value;
-    to.filterType = from.filterType;
-    to.freqIndex = from.freqIndex;
-    to.gain = from.gain;
-    to.qIndex = from.qIndex;
-    to.sqIndex = from.sqIndex;
-    to.bandOff = from.bandOff;
-}
-
 bool BandEqualsSnapshot(const ParamSlot& s, const ParamSlot& snap)
 {
     return s.filterType == snap.filterType && s.freqIndex == snap.freqIndex && s.gain == snap.gain
@@ -71,7 +59,7 @@ void EditHistory::CaptureSnapshot(int column)
     const ParamSlot* slot = store_.ParamTable[store_.state.bassMode];
     ParamSlot* snap = columnData(column);
     for (int a = 0; a < kModeAddressCount; ++a)
-        CopySnapshotFields(snap[a], slot[a]);
+        CopyValueFields(snap[a], slot[a]);  // a snapshot holds the value fields only
 }
 
 void EditHistory::DropOldestSnapshot()

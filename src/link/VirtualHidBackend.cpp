@@ -111,22 +111,7 @@ private:
         return 1;
     }
 
-    bool SendAll(const QByteArray& message)
-    {
-        const char* p = message.constData();
-        qsizetype left = message.size();
-        while (left > 0) {
-            const ssize_t n = ::send(fd_, p, static_cast<std::size_t>(left), MSG_NOSIGNAL);
-            if (n < 0) {
-                if (errno == EINTR)
-                    continue;
-                return false;
-            }
-            p += n;
-            left -= n;
-        }
-        return true;
-    }
+    bool SendAll(const QByteArray& message) { return vhid::SendAll(fd_, message); }
 
     int fd_;
     int wakeFd_;

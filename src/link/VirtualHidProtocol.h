@@ -38,6 +38,8 @@ bool ParseSocketFileName(const QString& fileName, std::uint16_t* vendorId, std::
 bool SocketIsListening(const QString& path);
 
 QByteArray Message(char type, const QByteArray& data);
+// Writes all of bytes to a stream socket (retrying short writes and EINTR); false when the peer has gone.
+bool SendAll(int fd, const QByteArray& bytes);
 
 struct Descriptor {
     std::uint16_t vendorId = 0;

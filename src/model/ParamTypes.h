@@ -46,6 +46,19 @@ struct ParamSlot {
     bool operator==(const ParamSlot&) const = default;
 };
 
+// Copies what a parameter holds (its value and band fields), not what it is
+// (kind and the defined / perBassMode flags).
+inline void CopyValueFields(ParamSlot& to, const ParamSlot& from)
+{
+    to.value = from.value;
+    to.filterType = from.filterType;
+    to.freqIndex = from.freqIndex;
+    to.gain = from.gain;
+    to.qIndex = from.qIndex;
+    to.sqIndex = from.sqIndex;
+    to.bandOff = from.bandOff;
+}
+
 // [slot][address] table of ParamSlot, 3 x 3000 records, held on the heap.
 // ParamTable and TransferTable share this shape.
 class SlotTable {

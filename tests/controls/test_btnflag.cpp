@@ -18,7 +18,7 @@ class TestBtnFlag : public QObject {
     Q_OBJECT
 
     SkinImages skin_;
-    HiddenFlags hidden_;
+    HiddenFlagTable hidden_{};
 
     std::unique_ptr<MBtnFlag> Make(const QString& images, int actionType, int value = 0)
     {
@@ -43,7 +43,7 @@ class TestBtnFlag : public QObject {
     }
 
 private slots:
-    void init() { hidden_ = HiddenFlags(); }
+    void init() { hidden_.fill(0); }
 
     void defaults()
     {
@@ -153,7 +153,7 @@ private slots:
         b->setAddr(2593);
         QCOMPARE(b->shownImage(), normal);
         QCOMPARE(Render(b.get()), SkinImage(normal));
-        hidden_.setHidden(2593, true);
+        hidden_[2593] = 1;
         QCOMPARE(b->shownImage(), locked);
         QCOMPARE(Render(b.get()), SkinImage(locked, b->size()));
     }
@@ -162,7 +162,7 @@ private slots:
     {
         auto b = Make(QStringLiteral("142,143"), 0);
         b->setAddr(2593);
-        hidden_.setHidden(2593, true);
+        hidden_[2593] = 1;
         QSignalSpy click(b.get(), &MBtnFlag::Click);
         QSignalSpy wheel(b.get(), &MBtnFlag::Wheel);
         QSignalSpy in(b.get(), &MBtnFlag::MouseIn);

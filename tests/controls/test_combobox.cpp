@@ -20,7 +20,7 @@ class TestComboBox : public QObject {
     Q_OBJECT
 
     SkinImages skin_;
-    HiddenFlags hidden_;
+    HiddenFlagTable hidden_{};
 
     // A window holding one list, placed on the screen with its top at y.
     struct Fixture {
@@ -44,7 +44,7 @@ class TestComboBox : public QObject {
     }
 
 private slots:
-    void init() { hidden_ = HiddenFlags(); }
+    void init() { hidden_.fill(0); }
 
     void listTypes_data()
     {
@@ -203,7 +203,7 @@ private slots:
         f.combo->setAddr(2582);
         const QImage open = Render(f.combo);
         if (hide)
-            hidden_.setHidden(2582, true);
+            hidden_[2582] = 1;
         else
             f.combo->setEnabled(false);
         QVERIFY(f.combo->locked() == hide);
@@ -221,7 +221,7 @@ private slots:
         f.combo->setAddr(2582);
         QTest::mouseClick(f.combo, Qt::LeftButton, Qt::NoModifier, QPoint(20, 10));
         ComboDropList* list = f.combo->dropList();
-        hidden_.setHidden(2582, true);
+        hidden_[2582] = 1;
         QSignalSpy click(f.combo, &MComboBox::Click);
         const QPoint third(20, 2 * ComboDropList::kRowHeight + 5);
         Hover(list, third);

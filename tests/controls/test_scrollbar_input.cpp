@@ -29,7 +29,7 @@ class TestScrollBarInput : public QObject {
 
     SkinImages skin_;
     std::unique_ptr<ParamStore> store_;
-    HiddenFlags hidden_;
+    HiddenFlagTable hidden_{};
 
     std::unique_ptr<MScrollBar> Make(const QVariantMap& layout, int position)
     {
@@ -48,7 +48,7 @@ private slots:
     void init()
     {
         store_ = MakeStore();
-        hidden_ = HiddenFlags();
+        hidden_.fill(0);
     }
 
     void dragVerticalFollowsThePointer()
@@ -251,7 +251,7 @@ private slots:
         QFETCH(QString, state);
         auto s = Make(Horizontal(80), 40);
         if (state == "hidden")
-            hidden_.setHidden(15, true);
+            hidden_[15] = 1;
         if (state == "bassAuto") {
             store_->state.bassAuto = 1;
             store_->ParamTable.at(kSlotSing, 15).perBassMode = kTrue;

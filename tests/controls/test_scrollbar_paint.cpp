@@ -21,7 +21,7 @@ class TestScrollBarPaint : public QObject {
 
     SkinImages skin_;
     std::unique_ptr<ParamStore> store_;
-    HiddenFlags hidden_;
+    HiddenFlagTable hidden_{};
 
     std::unique_ptr<MScrollBar> Make(const QVariantMap& layout, int addr, int value)
     {
@@ -41,14 +41,14 @@ class TestScrollBarPaint : public QObject {
         store_->ParamTable.at(kSlotSing, addr).perBassMode = ToFlag(bassParam);
         store_->state.bassMode = s.contains("disco") || s.contains("auto") ? 1 : 0;
         store_->state.bassAuto = s.contains("auto") ? 1 : 0;
-        hidden_.setHidden(addr, s.contains("hidden"));
+        hidden_[addr] = s.contains("hidden") ? 1 : 0;
     }
 
 private slots:
     void init()
     {
         store_ = MakeStore();
-        hidden_ = HiddenFlags();
+        hidden_.fill(0);
     }
 
     void bandStripColours_data()
@@ -128,7 +128,7 @@ private slots:
     {
         auto s = Make(QVariantMap{{"ScrollBarType", 0}}, 2048, 75);
         QCOMPARE(HueAt(Render(s.get()), QPoint(31, 140)), Hue::Blue);
-        hidden_.setHidden(2048, true);
+        hidden_[2048] = 1;
         QCOMPARE(HueAt(Render(s.get()), QPoint(31, 140)), Hue::Dark);
     }
 

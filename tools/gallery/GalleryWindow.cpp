@@ -48,7 +48,7 @@ GalleryWindow::GalleryWindow()
     setWindowTitle(QStringLiteral("Veltrane controls gallery"));
     setFixedSize(kWidth, kHeight);
     skin_.LoadSkinImages();
-    hidden_.setHidden(2999, true);  // the address every "locked" sample is bound to
+    hidden_[2999] = 1;  // the address every "locked" sample is bound to
     buildFaders(20, 34);
     buildStrips(800, 34);
     buildHorizontal(20, 300);

@@ -55,7 +55,7 @@ private:
     std::unique_ptr<vt::ParamStore> sing_;
     std::unique_ptr<vt::ParamStore> disco_;
     std::unique_ptr<vt::ParamStore> autoControl_;
-    vt::HiddenFlags hidden_;
+    vt::HiddenFlagTable hidden_{};
     std::vector<Caption> captions_;
     vt::MComboBox* dropped_ = nullptr;
 };
