@@ -43,7 +43,7 @@ int main(int argc, char** argv)
     auto store = std::make_unique<vt::ParamStore>();
     vt::SkinImages skin;
     skin.LoadSkinImages();
-    vt::HiddenFlags hidden;
+    vt::HiddenFlagTable hidden{};  // every address shown until the menu visibility settings exist
 
     vt::mdiMain frame(*store);
     vt::MessageBoxNotifier notifier(&frame);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controls/HiddenFlags.h"
 #include "editor/WindowLayout.h"
 
 #include <QString>
@@ -9,7 +10,6 @@ class QWidget;
 
 namespace vt {
 
-struct HiddenFlags;
 class ParamStore;
 class SkinImages;
 class SkinnedControl;
@@ -18,7 +18,7 @@ class SkinnedControl;
 struct ControlContext {
     SkinImages& skin;
     const ParamStore* store = nullptr;
-    const HiddenFlags* hidden = nullptr;
+    const HiddenFlagTable* hidden = nullptr;
 };
 
 // "MyScrollBar_126" for an element of a control array, the plain name otherwise.

@@ -141,7 +141,7 @@ void frmEQ::createChildren()
     picture1_->setRecordUndoCoalesced([this] { history_->RecordUndoCoalesced(); });
     picture1_->setRefreshPage([this] { mainPages_->RefreshPage(); });
     if (services_.hidden)
-        picture1_->setHiddenFlags(&services_.hidden->flags);
+        picture1_->setHiddenFlags(services_.hidden);
 
     EditHistory::Hooks hooks;
     hooks.setWindowEnabled = [this](bool enabled) { setEnabled(enabled); };

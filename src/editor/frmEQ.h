@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controls/HiddenFlags.h"
 #include "editor/FormControls.h"
 #include "editor/WindowLayout.h"
 
@@ -18,7 +19,6 @@ namespace vt {
 class C_ProgressBar;
 class EditHandlers;
 class EditHistory;
-struct HiddenFlags;
 class LinkSession;
 class MainPages;
 class MBtnFlag;
@@ -42,7 +42,7 @@ public:
         SkinImages& skin;
         QString programFolder;  // where the preset folder "Tarvo" lives
         // The menu visibility settings' hidden addresses; null: every address is shown.
-        const HiddenFlags* hidden = nullptr;
+        const HiddenFlagTable* hidden = nullptr;
     };
 
     explicit frmEQ(Services services, QWidget* parent = nullptr);
