@@ -45,7 +45,9 @@ int main(int argc, char** argv)
     skin.LoadSkinImages();
     vt::HiddenFlagTable hidden{};  // every address shown until the menu visibility settings exist
 
-    vt::mdiMain frame(*store);
+    // The frame (and the main window in it) goes before the link it calls into.
+    auto framePtr = std::make_unique<vt::mdiMain>(*store);
+    vt::mdiMain& frame = *framePtr;
     vt::MessageBoxNotifier notifier(&frame);
     auto* window = new vt::frmEQ({*store, notifier, skin, QCoreApplication::applicationDirPath(), &hidden});
     frame.LoadMainWindow(window);
@@ -90,5 +92,7 @@ int main(int argc, char** argv)
     session.SetClosing();
     session.Stop();
     usb.Stop();
+    walk.reset();
+    framePtr.reset();
     return status;
 }

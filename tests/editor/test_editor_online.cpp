@@ -10,6 +10,7 @@
 #include "editor/EditHandlers.h"
 #include "graph/ui/ResponseGraph.h"
 #include "history/EditHistory.h"
+#include "link/FrameCodec.h"
 #include "link/LinkSession.h"
 #include "common/Rounding.h"
 #include "model/FrequencyTables.h"
@@ -144,6 +145,31 @@ private slots:
                          qPrintable(QStringLiteral("slot %1 address %2").arg(slot).arg(a)));
             }
         }
+    }
+
+    void fullReadShowsTheProgressBarWithTheWindowDisabled()
+    {
+        auto rig = Online();
+        QVERIFY(rig);
+        Key(rig->controls().MyScrollBar[4], Qt::Key_Up);
+        QCOMPARE(rig->window().history().historyTop(), 0);
+        C_ProgressBar* bar = rig->window().progressBar();
+        QList<bool> shownWhileReading;
+        QList<bool> enabledWhileReading;
+        QObject::connect(rig->link->session.get(), &LinkSession::transferProgress, bar, [&](int done, int total) {
+            shownWhileReading << bar->isVisible();
+            enabledWhileReading << rig->window().isEnabled();
+            QVERIFY(done <= total);
+        });
+        QVERIFY(rig->link->session->FullRead(0, true, RecallModeBlock));
+        QCOMPARE(shownWhileReading.size(), 17);
+        QVERIFY(!shownWhileReading.contains(false));
+        QVERIFY(!enabledWhileReading.contains(true));
+        QCOMPARE(bar->Value(), 17);
+        QVERIFY(!bar->isVisible());
+        QVERIFY(rig->window().isEnabled());
+        QCOMPARE(rig->window().history().historyTop(), -1);  // a full read clears the history
+        QCOMPARE(C_ProgressBar::message(), QString("Data synchronization under process. Please wait..."));
     }
 
     void goingOnlineFillsEveryPage_data()
