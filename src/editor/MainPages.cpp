@@ -111,10 +111,13 @@ void MainPages::StartPageInit()
             s->setValue(SlotValue(store_, kSlotSing, s->Addr()));
     if (source && IsValidAddress(source->Addr()))
         source->setValue(SlotValue(store_, store_.ActiveSlot(source->Addr()), source->Addr()));
-    // The tab of the page on screen.
+    // The tab of the page on screen and the button of the effect view.
     for (std::size_t i = 0; i < controls_.cmdPage.size(); ++i)
         if (controls_.cmdPage[i])
             controls_.cmdPage[i]->setValue(static_cast<int>(i) == store_.state.currentPage ? 1 : 0);
+    for (std::size_t k = 0; k < controls_.Command3.size(); ++k)
+        if (controls_.Command3[k])
+            controls_.Command3[k]->setValue(static_cast<int>(k) == store_.state.effectView ? 1 : 0);
     ShowBassState();
     // 4. The graph (DrawPageWave), after the rest of the strips has been loaded too, so
     // that the key, bypass and mute buttons show the store from the first display on.

@@ -135,6 +135,7 @@ private slots:
         QFETCH(int, firstAddress);
         QFETCH(int, lastAddress);
         ClickPage(w(), 3);
+        QCOMPARE(c().Command3[0]->Value(), 1);  // the view on screen from the start
         Click(c().Command3[std::size_t(view)]);
         QCOMPARE(int(store().state.effectView), view);
         for (int k = 0; k < 3; ++k)
