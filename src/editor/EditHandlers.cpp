@@ -6,13 +6,13 @@
 #include "editor/EditorAddresses.h"
 #include "editor/FormControls.h"
 #include "editor/MainPages.h"
+#include "editor/SliderInputBlock.h"
 #include "editor/StoreValue.h"
 #include "graph/ui/ResponseGraph.h"
 #include "history/EditHistory.h"
 #include "model/FrequencyTables.h"
 #include "model/ParamStore.h"
 
-#include <QEvent>
 #include <QPointer>
 
 namespace vt {
@@ -43,47 +43,6 @@ constexpr ReverbPreset kReverbPresets[] = {
     {10156.0f, 118, 630},
     {9808.0f, 160, 700},
     {9112.0f, 153, 575},
-};
-
-// While a slider's write waits for its acknowledgement the slider ignores the user.
-// Disabling the widget would do that too, but it would also move the keyboard focus away
-// (closing a band strip's entry box) and drop a button release that arrives during the
-// wait (leaving a drag held), so the input is filtered instead. Releases pass.
-class SliderInputBlock : public QObject {
-public:
-    explicit SliderInputBlock(QWidget* slider)
-    {
-        targets_ << slider;
-        for (QWidget* child : slider->findChildren<QWidget*>())
-            targets_ << child;
-        for (QWidget* w : std::as_const(targets_))
-            w->installEventFilter(this);
-    }
-    ~SliderInputBlock() override
-    {
-        for (const QPointer<QWidget>& w : std::as_const(targets_))
-            if (w)
-                w->removeEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        switch (event->type()) {
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonDblClick:
-        case QEvent::MouseMove:
-        case QEvent::KeyPress:
-        case QEvent::KeyRelease:
-        case QEvent::Wheel:
-            return true;
-        default:
-            return false;
-        }
-    }
-
-private:
-    QList<QPointer<QWidget>> targets_;
 };
 
 // The number in a tag that is a bare number ("&HA10"), -1 when it is not one.
