@@ -11,43 +11,43 @@ QString ControlObjectName(const QString& name, int index)
     return index < 0 ? name : QStringLiteral("%1_%2").arg(name).arg(index);
 }
 
-QVariantMap PersistedProperties(const ControlSpec& spec)
+QVariantMap PersistedProperties(const ControlSpec& entry)
 {
     QVariantMap m;
-    m.insert(QStringLiteral("Enabled"), spec.Enabled);
-    switch (spec.kind) {
+    m.insert(QStringLiteral("Enabled"), entry.Enabled);
+    switch (entry.kind) {
     case ControlKind::Slider:
         // The form and its size come first: the other properties are read against them.
-        m.insert(QStringLiteral("ScrollBarType"), spec.ScrollBarType);
-        m.insert(QStringLiteral("HScrollSize"), spec.HScrollSize);
-        m.insert(QStringLiteral("ValueType"), spec.ValueType);
-        m.insert(QStringLiteral("MaxValue"), spec.MaxValue);
-        m.insert(QStringLiteral("EQNormalStyle"), spec.EQNormalStyle);
-        m.insert(QStringLiteral("LabelID"), spec.LabelID);
-        m.insert(QStringLiteral("MuteRAMindex"), spec.MuteRAMindex);
-        m.insert(QStringLiteral("TVisible"), spec.TVisible);
+        m.insert(QStringLiteral("ScrollBarType"), entry.ScrollBarType);
+        m.insert(QStringLiteral("HScrollSize"), entry.HScrollSize);
+        m.insert(QStringLiteral("ValueType"), entry.ValueType);
+        m.insert(QStringLiteral("MaxValue"), entry.MaxValue);
+        m.insert(QStringLiteral("EQNormalStyle"), entry.EQNormalStyle);
+        m.insert(QStringLiteral("LabelID"), entry.LabelID);
+        m.insert(QStringLiteral("MuteRAMindex"), entry.MuteRAMindex);
+        m.insert(QStringLiteral("TVisible"), entry.TVisible);
         break;
     case ControlKind::List:
-        m.insert(QStringLiteral("ShowType"), spec.ShowType);
-        m.insert(QStringLiteral("SpecialFeature"), spec.SpecialFeature);
+        m.insert(QStringLiteral("ShowType"), entry.ShowType);
+        m.insert(QStringLiteral("SpecialFeature"), entry.SpecialFeature);
         break;
     case ControlKind::Button:
     case ControlKind::Option:
-        m.insert(QStringLiteral("PngIndexStr"), spec.PNGIndexStr);
-        m.insert(QStringLiteral("ActionType"), spec.ActionType);
-        m.insert(QStringLiteral("Value"), spec.Value);
-        m.insert(QStringLiteral("SpecialFeature"), spec.SpecialFeature);
+        m.insert(QStringLiteral("PngIndexStr"), entry.PNGIndexStr);
+        m.insert(QStringLiteral("ActionType"), entry.ActionType);
+        m.insert(QStringLiteral("Value"), entry.Value);
+        m.insert(QStringLiteral("SpecialFeature"), entry.SpecialFeature);
         break;
     }
     return m;
 }
 
-SkinnedControl* CreateControl(const ControlSpec& spec, QWidget* container, int containerWidth,
+SkinnedControl* CreateControl(const ControlSpec& entry, QWidget* container, int containerWidth,
                               const ControlContext& context)
 {
-    const QVariantMap properties = PersistedProperties(spec);
+    const QVariantMap properties = PersistedProperties(entry);
     SkinnedControl* control = nullptr;
-    switch (spec.kind) {
+    switch (entry.kind) {
     case ControlKind::Slider: {
         auto* s = new MScrollBar(context.skin, container);
         s->ReadProperties(properties);
@@ -68,11 +68,11 @@ SkinnedControl* CreateControl(const ControlSpec& spec, QWidget* container, int c
         break;
     }
     }
-    control->setObjectName(ControlObjectName(spec.name, spec.index));
-    control->setProperty("Tag", spec.Tag);
+    control->setObjectName(ControlObjectName(entry.name, entry.index));
+    control->setProperty("Tag", entry.Tag);
     control->setParamStore(context.store);
     control->setHiddenFlags(context.hidden);
-    control->move(spec.placedRect(containerWidth).topLeft());
+    control->move(entry.placedRect(containerWidth).topLeft());
     return control;
 }
 

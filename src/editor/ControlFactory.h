@@ -25,13 +25,13 @@ struct ControlContext {
 QString ControlObjectName(const QString& name, int index);
 
 // The persisted properties of a layout entry under the keys its control reads.
-QVariantMap PersistedProperties(const ControlSpec& spec);
+QVariantMap PersistedProperties(const ControlSpec& entry);
 
 // Creates the skinned control a layout entry describes (slider, list, or image button
 // for buttons and options) as a child of container, at its place in a container of the
 // given width. The control carries the entry's tag in its "Tag" property and is not
 // bound yet (Addr -1); it draws nothing before its first BkGround_Init.
-SkinnedControl* CreateControl(const ControlSpec& spec, QWidget* container, int containerWidth,
+SkinnedControl* CreateControl(const ControlSpec& entry, QWidget* container, int containerWidth,
                               const ControlContext& context);
 
 } // namespace vt

@@ -32,10 +32,10 @@ bool PutSingle(MBtnFlag*& slot, int index, SkinnedControl* control)
 
 } // namespace
 
-bool FormControls::add(const ControlSpec& spec, SkinnedControl* control)
+bool FormControls::add(const ControlSpec& entry, SkinnedControl* control)
 {
-    all.append({&spec, control});
-    const int i = spec.index;
+    all.append({&entry, control});
+    const int i = entry.index;
     const QHash<QString, std::span<MBtnFlag*>> buttonArrays = {
         {QStringLiteral("MyBTN"), MyBTN},
         {QStringLiteral("OptionFBX"), OptionFBX},
@@ -63,18 +63,18 @@ bool FormControls::add(const ControlSpec& spec, SkinnedControl* control)
         {QStringLiteral("cmdMinForm"), &cmdMinForm},
         {QStringLiteral("cmdExit"), &cmdExit},
     };
-    if (spec.name == QLatin1String("MyScrollBar"))
+    if (entry.name == QLatin1String("MyScrollBar"))
         return Put(MyScrollBar, i, control);
-    if (spec.name == QLatin1String("MyComboBox"))
+    if (entry.name == QLatin1String("MyComboBox"))
         return Put(MyComboBox, i, control);
-    if (const auto it = buttonArrays.constFind(spec.name); it != buttonArrays.constEnd()) {
+    if (const auto it = buttonArrays.constFind(entry.name); it != buttonArrays.constEnd()) {
         auto* typed = qobject_cast<MBtnFlag*>(control);
         if (!typed || i < 0 || i >= static_cast<int>(it->size()))
             return false;
         (*it)[static_cast<std::size_t>(i)] = typed;
         return true;
     }
-    if (const auto it = buttons.constFind(spec.name); it != buttons.constEnd())
+    if (const auto it = buttons.constFind(entry.name); it != buttons.constEnd())
         return PutSingle(**it, i, control);
     return false;
 }
@@ -83,7 +83,7 @@ const ControlSpec* FormControls::specOf(const SkinnedControl* control) const
 {
     for (const Entry& e : all)
         if (e.control == control)
-            return e.spec;
+            return e.entry;
     return nullptr;
 }
 

@@ -49,14 +49,14 @@ struct FormControls {
 
     // Every control with the layout entry it was made from, in creation order.
     struct Entry {
-        const ControlSpec* spec;
+        const ControlSpec* entry;
         SkinnedControl* control;
     };
     QList<Entry> all;
 
-    // Files a control made from spec under its name; false for a name or index this
+    // Files a control made from entry under its name; false for a name or index this
     // window does not have (the control is still listed in all).
-    bool add(const ControlSpec& spec, SkinnedControl* control);
+    bool add(const ControlSpec& entry, SkinnedControl* control);
     const ControlSpec* specOf(const SkinnedControl* control) const;
 };
 

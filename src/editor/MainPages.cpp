@@ -155,9 +155,9 @@ void MainPages::placeToolStripButtons(int page)
     buttons << controls_.cmdBassMode[0] << controls_.cmdBassMode[1] << controls_.cmdBassAutoControl2[0]
             << controls_.cmdBassAutoControl2[1];
     for (MBtnFlag* b : buttons) {
-        const ControlSpec* spec = b ? controls_.specOf(b) : nullptr;
-        if (spec)
-            b->move(b->x(), BassButtonsAway(page) ? kToolStripAwayTop : spec->rect.y());
+        const ControlSpec* entry = b ? controls_.specOf(b) : nullptr;
+        if (entry)
+            b->move(b->x(), BassButtonsAway(page) ? kToolStripAwayTop : entry->rect.y());
     }
 }
 
@@ -192,13 +192,13 @@ void MainPages::PlaceEffectBands()
 {
     for (int i = kFirstEffectStrip; i < kFirstEffectStrip + kEffectStripCount; ++i) {
         MScrollBar* s = controls_.MyScrollBar[static_cast<std::size_t>(i)];
-        const ControlSpec* spec = s ? controls_.specOf(s) : nullptr;
-        if (!spec)
+        const ControlSpec* entry = s ? controls_.specOf(s) : nullptr;
+        if (!entry)
             continue;
-        if (spec->effectView == store_.state.effectView)
-            s->move(spec->rect.topLeft());
+        if (entry->effectView == store_.state.effectView)
+            s->move(entry->rect.topLeft());
         else
-            s->move(kOutOfSightLeft, spec->rect.y());
+            s->move(kOutOfSightLeft, entry->rect.y());
     }
 }
 

@@ -164,10 +164,10 @@ void frmEQ::createControls()
             container = pageContainer(k.page);
         if (!container)
             continue;
-        for (const ControlSpec& spec : k.controls) {
-            SkinnedControl* control = CreateControl(spec, container, k.size.width(), context);
-            if (!controls_.add(spec, control))
-                qWarning("frmEQ layout: %s is not a control of this window", qPrintable(spec.displayName()));
+        for (const ControlSpec& entry : k.controls) {
+            SkinnedControl* control = CreateControl(entry, container, k.size.width(), context);
+            if (!controls_.add(entry, control))
+                qWarning("frmEQ layout: %s is not a control of this window", qPrintable(entry.displayName()));
         }
     }
 }
@@ -293,8 +293,8 @@ void frmEQ::applyLayout()
             w->move(l.stripRight - kStripButtonPlacements[i].fromRight, w->y());
     // The window's own buttons keep their distance from its right edge.
     for (MBtnFlag* b : {controls_.cmdMinForm, controls_.cmdExit}) {
-        if (const ControlSpec* spec = b ? controls_.specOf(b) : nullptr) {
-            b->move(spec->placedRect(width()).topLeft());
+        if (const ControlSpec* entry = b ? controls_.specOf(b) : nullptr) {
+            b->move(entry->placedRect(width()).topLeft());
             b->raise();
         }
     }
