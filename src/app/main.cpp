@@ -4,7 +4,7 @@
 #include "admin/CmdPassword.h"
 #include "admin/OnlineAccessChecks.h"
 #include "app/PageScreenshots.h"
-#include "controls/HiddenFlags.h"
+#include "model/HiddenFlags.h"
 #include "controls/SkinImages.h"
 #include "editor/MessageBoxNotifier.h"
 #include "editor/frmEQ.h"

@@ -2,7 +2,7 @@
 
 #include "common/Notifier.h"
 #include "controls/C_ProgressBar.h"
-#include "controls/HiddenFlags.h"
+#include "model/HiddenFlags.h"
 #include "controls/MBtnFlag.h"
 #include "controls/MScrollBar.h"
 #include "editor/ControlFactory.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controls/HiddenFlags.h"
+#include "model/HiddenFlags.h"
 #include "editor/FormControls.h"
 #include "editor/WindowLayout.h"
 

@@ -9,11 +9,6 @@ constexpr int kEffectPage = 3;
 
 bool IsMicrophonePage(int page) { return page == 1 || page == 2; }
 
-bool HiddenAt(const HiddenFlagTable* hidden, int address)
-{
-    return hidden && IsValidAddress(address) && (*hidden)[address] != 0;
-}
-
 int KindAt(const ParamStore& store, int address)
 {
     return IsValidAddress(address) ? int(store.ParamTable[kSlotSing][address].kind) : int(KindPlain);
@@ -36,7 +31,7 @@ void AddFilters(const ParamStore& store, const HiddenFlagTable* hidden, GroupBou
         BandSlot& slot = table.sInfo[table.SlotCount];
         slot.kind = kind;
         slot.address = a;
-        slot.hidden = HiddenAt(hidden, a);
+        slot.hidden = AddressHidden(hidden, a);
         int frequency;
         if (KindAt(store, a + 1) == kind) {
             slot.paired = true;
@@ -100,7 +95,7 @@ void BuildBandTable(const ParamStore& store, const HiddenFlagTable* hidden, Band
         slot.filterType = p.filterType;
         slot.bandOff = IsSet(p.bandOff);
         slot.address = a;
-        slot.hidden = HiddenAt(hidden, a);
+        slot.hidden = AddressHidden(hidden, a);
     }
     if (table.SlotCount > 0)
         table.GraphLocked = store.state.bassAuto == 1

@@ -3,15 +3,13 @@
 // Builds the graph's band table sInfo for the page on screen from the parameter store.
 
 #include "graph/BandSlot.h"
+#include "model/HiddenFlags.h"
 #include "model/ParamStore.h"
 
 #include <array>
 #include <cstdint>
 
 namespace vt {
-
-// One byte per address, 1 = hidden by the menu visibility settings.
-using HiddenFlagTable = std::array<std::uint8_t, kAddressCount>;
 
 struct BandTable {
     BandSlots sInfo{};

@@ -3,7 +3,7 @@
 
 #include "ControlTestKit.h"
 
-#include "controls/HiddenFlags.h"
+#include "model/HiddenFlags.h"
 #include "controls/MBtnFlag.h"
 #include "controls/SkinImages.h"
 

@@ -4,7 +4,7 @@
 #include "ControlTestKit.h"
 
 #include "controls/ComboDropList.h"
-#include "controls/HiddenFlags.h"
+#include "model/HiddenFlags.h"
 #include "controls/MComboBox.h"
 #include "controls/SkinImages.h"
 

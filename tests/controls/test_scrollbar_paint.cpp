@@ -3,7 +3,7 @@
 
 #include "ControlTestKit.h"
 
-#include "controls/HiddenFlags.h"
+#include "model/HiddenFlags.h"
 #include "controls/MScrollBar.h"
 #include "controls/SkinImages.h"
 

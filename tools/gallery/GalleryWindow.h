@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controls/HiddenFlags.h"
+#include "model/HiddenFlags.h"
 #include "controls/SkinImages.h"
 #include "model/ParamStore.h"
 
