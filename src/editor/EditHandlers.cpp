@@ -18,11 +18,8 @@
 namespace vt {
 namespace {
 
-constexpr int kEffectPage = 3;
-constexpr int kSubwooferPage = 7;
-constexpr int kFirstEffectStrip = 157;
-constexpr int kEffectStripCount = 15;
-constexpr int kReverbTypeList = 5;
+using namespace form;
+
 
 // Sliders the reverb type list presets.
 constexpr int kHighCutSlider = 140;

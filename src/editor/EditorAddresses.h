@@ -16,3 +16,14 @@ constexpr int SubHighPassFrequency = 1800;
 constexpr int SubLowPassFrequency = 1802;
 
 } // namespace vt::editor_addr
+
+// Pages and control indices that both the pages and the handlers name.
+namespace vt::form {
+
+constexpr int kEffectPage = 3;
+constexpr int kSubwooferPage = 7;
+constexpr int kFirstEffectStrip = 157;  // MyScrollBar(157 .. 171): echo, reverb, effect strips
+constexpr int kEffectStripCount = 15;
+constexpr int kReverbTypeList = 5;      // MyComboBox(5)
+
+} // namespace vt::form

@@ -13,11 +13,9 @@
 namespace vt {
 namespace {
 
-constexpr int kEffectPage = 3;
-constexpr int kFirstEffectStrip = 157;
-constexpr int kEffectStripCount = 15;
+using namespace form;
+
 constexpr int kMusicSourceList = 6;
-constexpr int kReverbTypeList = 5;
 constexpr int kMasterSliderCount = 3;
 // Tool strip buttons that only concern the bass modes leave the strip on these pages.
 constexpr int kToolStripAwayTop = 100;
