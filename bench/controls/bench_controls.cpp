@@ -16,6 +16,7 @@
 
 #include <memory>
 #include <vector>
+#include "support/QtBenchmarkMain.h"
 
 using namespace vt;
 
@@ -141,13 +142,5 @@ BENCHMARK(BM_PageRepaint);
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return vt::bench::RunQtBenchmarks<QApplication>(argc, argv);
 }

@@ -25,6 +25,7 @@
 
 #if defined(__unix__)
 #include <time.h>
+#include "support/QtBenchmarkMain.h"
 #endif
 
 using namespace vt;
@@ -124,11 +125,5 @@ BENCHMARK(BM_BandStripStep)->Iterations(300)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return vt::bench::RunQtBenchmarks<QApplication>(argc, argv);
 }

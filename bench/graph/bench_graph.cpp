@@ -22,6 +22,7 @@
 
 #if defined(__unix__)
 #include <time.h>
+#include "support/QtBenchmarkMain.h"
 #endif
 
 using namespace vt;
@@ -259,11 +260,5 @@ BENCHMARK(BM_PageMath_Complex)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return vt::bench::RunQtBenchmarks<QApplication>(argc, argv);
 }

@@ -12,6 +12,7 @@
 #include <QCoreApplication>
 
 #include <chrono>
+#include "support/QtBenchmarkMain.h"
 
 using namespace vt;
 
@@ -70,9 +71,5 @@ BENCHMARK(BM_SessionFullRead)->Iterations(20)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return vt::bench::RunQtBenchmarks<QCoreApplication>(argc, argv);
 }

@@ -21,6 +21,7 @@
 
 #include <chrono>
 #include <memory>
+#include "support/QtBenchmarkMain.h"
 
 using namespace vt;
 
@@ -142,9 +143,5 @@ BENCHMARK(BM_FullReadExchange)->Iterations(20)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return vt::bench::RunQtBenchmarks<QCoreApplication>(argc, argv);
 }
