@@ -1,6 +1,7 @@
 // The emulator on its socket, spoken to through the editor's transport and codec:
 // in-process, and once as the veltrane-emulator program.
 
+#include "support/Bytes.h"
 #include "Emulator.h"
 
 #include "link/FrameCodec.h"
@@ -20,6 +21,7 @@
 #include <optional>
 
 using namespace vt;
+using vt::test::Bytes;
 using namespace vt::emu;
 
 namespace {
@@ -87,14 +89,6 @@ struct Host : ReceiveObserver {
     int checksumFailures = 0;
     QList<QByteArray> replies;
 };
-
-QByteArray Bytes(std::initializer_list<int> values)
-{
-    QByteArray out;
-    for (int v : values)
-        out.append(static_cast<char>(v));
-    return out;
-}
 
 } // namespace
 

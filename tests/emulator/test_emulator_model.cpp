@@ -1,6 +1,7 @@
 // The processor model, its command assembler, the USB pipe model and the fault
 // command lines, without sockets.
 
+#include "support/Bytes.h"
 #include "CommandAssembler.h"
 #include "FaultCommand.h"
 #include "Processor.h"
@@ -17,20 +18,9 @@
 #include <memory>
 
 using namespace vt;
+using vt::test::Bytes;
 using namespace vt::emu;
 using namespace std::chrono_literals;
-
-namespace {
-
-QByteArray Bytes(std::initializer_list<int> values)
-{
-    QByteArray out;
-    for (int v : values)
-        out.append(static_cast<char>(v));
-    return out;
-}
-
-} // namespace
 
 class TestEmulatorModel : public QObject {
     Q_OBJECT

@@ -1,3 +1,4 @@
+#include "support/Bytes.h"
 #include "link/CommLog.h"
 #include "link/FrameCodec.h"
 #include "link/LinkState.h"
@@ -6,16 +7,7 @@
 #include <QTest>
 
 using namespace vt;
-
-namespace {
-QByteArray Bytes(std::initializer_list<int> values)
-{
-    QByteArray out;
-    for (int v : values)
-        out.append(static_cast<char>(v));
-    return out;
-}
-} // namespace
+using vt::test::Bytes;
 
 class TestCommLog : public QObject {
     Q_OBJECT

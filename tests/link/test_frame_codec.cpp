@@ -1,3 +1,4 @@
+#include "support/Bytes.h"
 #include "link/FrameCodec.h"
 #include "link/LinkState.h"
 #include "model/ParamStore.h"
@@ -8,16 +9,9 @@
 #include <memory>
 
 using namespace vt;
+using vt::test::Bytes;
 
 namespace {
-
-QByteArray Bytes(std::initializer_list<int> values)
-{
-    QByteArray out;
-    for (int v : values)
-        out.append(static_cast<char>(v));
-    return out;
-}
 
 int U8(const QByteArray& b, int i) { return static_cast<std::uint8_t>(b[i]); }
 

@@ -1,3 +1,4 @@
+#include "support/Bytes.h"
 #include "link/FrameCodec.h"
 #include "link/ReceiveParser.h"
 
@@ -5,16 +6,9 @@
 #include <QTest>
 
 using namespace vt;
+using vt::test::Bytes;
 
 namespace {
-
-QByteArray Bytes(std::initializer_list<int> values)
-{
-    QByteArray out;
-    for (int v : values)
-        out.append(static_cast<char>(v));
-    return out;
-}
 
 // Records every effect the parser reports.
 struct Recorder : ReceiveObserver {
