@@ -4,6 +4,7 @@
 #include "admin/CmdPassword.h"
 #include "admin/OnlineAccessChecks.h"
 #include "app/PageScreenshots.h"
+#include "common/ProgramFolders.h"
 #include "model/HiddenFlags.h"
 #include "controls/SkinImages.h"
 #include "editor/MessageBoxNotifier.h"
@@ -49,7 +50,8 @@ int main(int argc, char** argv)
     auto framePtr = std::make_unique<vt::mdiMain>(*store);
     vt::mdiMain& frame = *framePtr;
     vt::MessageBoxNotifier notifier(&frame);
-    auto* window = new vt::frmEQ({*store, notifier, skin, QCoreApplication::applicationDirPath(), &hidden});
+    auto* window = new vt::frmEQ({*store, notifier, skin,
+                                      vt::ProgramDataFolder(QCoreApplication::applicationDirPath()), &hidden});
     frame.LoadMainWindow(window);
 
     // The processor on USB (or the emulator's virtual device) and the link with it.
