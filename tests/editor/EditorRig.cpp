@@ -106,6 +106,17 @@ void EditorRig::Settle(int ms)
     loop.exec();
 }
 
+std::unique_ptr<EditorRig> Online(const std::function<void(emu::Processor&)>& prepare)
+{
+    auto rig = std::make_unique<EditorRig>();
+    QString error;
+    if (!rig->StartOnline(prepare, &error)) {
+        qWarning("%s", qPrintable(error));
+        return nullptr;
+    }
+    return rig;
+}
+
 void SetOnProcessor(emu::Processor& p, int slot, int address, const std::function<void(ParamSlot&)>& set)
 {
     set(p.StoredMode(p.CurrentMode()).at(slot, address));

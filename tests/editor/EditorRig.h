@@ -80,6 +80,10 @@ private:
     QList<ItemWrite> writes_;
 };
 
+// A rig started online (prepare as for StartOnline); null, with a warning, when the link
+// did not come online.
+std::unique_ptr<EditorRig> Online(const std::function<void(emu::Processor&)>& prepare = {});
+
 // Sets a parameter of the processor's current mode and of its working set.
 void SetOnProcessor(emu::Processor& p, int slot, int address, const std::function<void(ParamSlot&)>& set);
 // Sets the value of a parameter on the processor, on both sides unless it is device-wide.

@@ -47,17 +47,6 @@ void AutoControlOn(emu::Processor& p)
     SetValueOnProcessor(p, addr::BassAuto, 1);
 }
 
-std::unique_ptr<EditorRig> Online(const std::function<void(emu::Processor&)>& prepare = {})
-{
-    auto rig = std::make_unique<EditorRig>();
-    QString error;
-    if (!rig->StartOnline(prepare, &error)) {
-        qWarning("%s", qPrintable(error));
-        return nullptr;
-    }
-    return rig;
-}
-
 // One thing the page shows: a control's address and value, or a graph band's fields.
 struct Shown {
     int address;

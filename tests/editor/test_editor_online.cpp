@@ -87,17 +87,6 @@ class TestEditorOnline : public QObject {
     // Read only: the window after going online with kFilled on the processor.
     std::unique_ptr<EditorRig> filled;
 
-    static std::unique_ptr<EditorRig> Online(const std::function<void(emu::Processor&)>& prepare = {})
-    {
-        auto rig = std::make_unique<EditorRig>();
-        QString error;
-        if (!rig->StartOnline(prepare, &error)) {
-            qWarning("%s", qPrintable(error));
-            return nullptr;
-        }
-        return rig;
-    }
-
 private slots:
     void initTestCase()
     {
