@@ -67,7 +67,7 @@ void PageScreenshots::shoot(int step)
         }
     }
     if (step == kShotCount) {
-        QApplication::exit(failed_ ? 1 : 0);
+        shootWindow(0);
         return;
     }
     const Shot& shot = kShots[step];
@@ -76,6 +76,19 @@ void PageScreenshots::shoot(int step)
     if (shot.effectView >= 0)
         window_.handlers().Command3_Click(shot.effectView);
     QTimer::singleShot(kSettleMs, this, [this, step] { shoot(step + 1); });
+}
+
+void PageScreenshots::shootWindow(int index)
+{
+    if (index == windowShots_.size()) {
+        QApplication::exit(failed_ ? 1 : 0);
+        return;
+    }
+    windowShots_[index](folder_, [this, index](bool saved) {
+        if (!saved)
+            failed_ = true;
+        QTimer::singleShot(0, this, [this, index] { shootWindow(index + 1); });
+    });
 }
 
 } // namespace vt

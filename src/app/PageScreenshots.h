@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QList>
 #include <QObject>
 #include <QString>
+
+#include <functional>
 
 class QWidget;
 
@@ -19,18 +22,25 @@ class PageScreenshots : public QObject {
 public:
     static constexpr int kOnlineWaitMs = 15000;
 
+    // A further window's picture, taken after the pages: saves it into the folder, then
+    // calls done (false when it could not be saved).
+    using WindowShot = std::function<void(const QString& folder, std::function<void(bool saved)> done)>;
+
     PageScreenshots(QWidget& frame, frmEQ& window, QString folder, QObject* parent = nullptr);
+    void AddWindowShot(WindowShot shot) { windowShots_.append(std::move(shot)); }
     void Start();
 
 private:
     void waitForLink();
     void shoot(int step);
+    void shootWindow(int index);
 
     QWidget& frame_;
     frmEQ& window_;
     QString folder_;
     int waitedMs_ = 0;
     bool failed_ = false;
+    QList<WindowShot> windowShots_;
 };
 
 } // namespace vt

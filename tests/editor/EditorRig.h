@@ -60,6 +60,8 @@ public:
     static void Settle(int ms = 30);
 
     QTemporaryDir programFolder;
+    // The hidden addresses the controls and the graph read (all shown unless a test hides some).
+    HiddenFlagTable hidden{};
     RecordingNotifier notifier;
     SkinImages skin;
     std::unique_ptr<LinkRig> link;
