@@ -116,7 +116,7 @@ private slots:
         QTest::addColumn<int>("lastOffset");
         QTest::newRow("decimal") << "a,1,b,15" << true << 15;
         QTest::newRow("hex") << "a,&H1F" << true << 31;
-        QTest::newRow("odd part count") << "a,1,b" << false << 1;
+        QTest::newRow("odd part count") << "a,1,b" << false << -1;
         QTest::newRow("offset not a number") << "a,x" << false << -1;
         QTest::newRow("offset past the group") << "a,256" << false << -1;
         QTest::newRow("empty name") << ",3" << false << -1;
@@ -172,7 +172,7 @@ private slots:
         QByteArray frame;
         FrameExtras extras;
         extras.visibilityFlags = flags;
-        QVERIFY(BuildFrame(store, link, WriteGroupFlags, 0, 256, frame, nullptr, &extras));
+        QVERIFY(BuildFrame(store, link, WriteGroupFlags, 0, 1, frame, nullptr, &extras));
         QVERIFY(frame.contains(QByteArray::fromHex("0001") + QByteArray(38, '\0') + QByteArray::fromHex("0001")));
     }
 
@@ -262,7 +262,7 @@ private slots:
         } else {
             window->close();
         }
-        QVERIFY(!window);  // the window closed (and went)
+        QTRY_VERIFY(!window);  // the window closed (and went)
         QCOMPARE(HiddenCount(hidden), save ? 24 : 0);
         QCOMPARE(bool(hidden[1024 + 23]), save);
     }

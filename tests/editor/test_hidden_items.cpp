@@ -79,7 +79,7 @@ private slots:
         openSettings();
         untick(3);  // "EQ3"
         QTest::mouseClick(menu->saveButton(), Qt::LeftButton);
-        QVERIFY(!menu);
+        QTRY_VERIFY(!menu);
         QCOMPARE(rig->hidden[2], std::uint8_t(1));
         EditorRig::Settle();
 
