@@ -33,8 +33,10 @@ public:
     int messages = 0;
 };
 
+// state.range(0): 1 with the log window open, 0 with it closed (the same program, for comparison).
 void BM_FullReadWithLogWindow(benchmark::State& state)
 {
+    const bool windowOpen = state.range(0) != 0;
     SilentNotifier notifier;
     test::LinkRig rig(notifier);
     CommLog log;
@@ -48,7 +50,10 @@ void BM_FullReadWithLogWindow(benchmark::State& state)
     rig.session->SetCommLog(&log);
     QTemporaryDir folder;
     CommIndicator window(log, folder.filePath(CommIndicator::kLogFileName));
-    window.show();
+    if (windowOpen)
+        window.show();
+    else
+        window.close();
 
     double seconds = 0;
     qint64 reports = 0;
@@ -77,10 +82,12 @@ void BM_FullReadWithLogWindow(benchmark::State& state)
     state.counters["ratio"] = elapsedMs / limitMs;
     if (notifier.messages)
         state.SkipWithError("the link complained");
-    if (log.text().isEmpty() && window.text()->toPlainText().isEmpty())
+    if (windowOpen && log.text().isEmpty() && window.text()->toPlainText().isEmpty())
         state.SkipWithError("nothing was logged");
+    if (!windowOpen && !log.text().isEmpty())
+        state.SkipWithError("the closed window's log was written");
 }
-BENCHMARK(BM_FullReadWithLogWindow)->Iterations(40)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FullReadWithLogWindow)->ArgName("window_open")->Arg(1)->Arg(0)->Iterations(40)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
