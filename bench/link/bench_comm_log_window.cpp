@@ -5,7 +5,6 @@
 // (output reports + input reports) x 1 ms, at the emulator's one report per millisecond.
 
 #include "LinkRig.h"
-#include "common/Notifier.h"
 #include "link/CommLog.h"
 #include "link/FrameCodec.h"
 #include "link/ui/CommIndicator.h"
@@ -18,6 +17,7 @@
 
 #include <chrono>
 #include "support/QtBenchmarkMain.h"
+#include "support/SilentNotifier.h"
 
 using namespace vt;
 
@@ -25,19 +25,11 @@ namespace {
 
 constexpr int kIntervalMs = 1;
 
-class SilentNotifier : public Notifier {
-public:
-    void warn(const QString&) override { ++messages; }
-    bool question(const QString&) override { return false; }
-    void error(const QString&) override { ++messages; }
-    int messages = 0;
-};
-
 // state.range(0): 1 with the log window open, 0 with it closed (the same program, for comparison).
 void BM_FullReadWithLogWindow(benchmark::State& state)
 {
     const bool windowOpen = state.range(0) != 0;
-    SilentNotifier notifier;
+    bench::SilentNotifier notifier;
     test::LinkRig rig(notifier);
     CommLog log;
     emu::EmulatorOptions options;
