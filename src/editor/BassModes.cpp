@@ -13,7 +13,7 @@
 namespace vt {
 namespace {
 
-// The trailing space is part of the processor editor's message.
+// With its trailing space; the mode copy's refusal has none.
 const QString kManualSwitchRefused =
     QStringLiteral("Sing and dance mode cannot be switched manually when in auto control. ");
 
