@@ -7,6 +7,8 @@
 #include "link/LinkState.h"
 #include "model/ParamStore.h"
 
+#include <QAccessible>
+#include <QLabel>
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
@@ -236,6 +238,37 @@ private slots:
         QCOMPARE(hidden[512 + 19], std::uint8_t(1));
         QCOMPARE(hidden[256 + 19], std::uint8_t(0));
         QCOMPARE(HiddenCount(hidden), 2);
+    }
+
+    // Assistive tools (and automation) find every control by role and name, and read the
+    // entries' ticks.
+    void everyControlIsNamed()
+    {
+        open();
+        QStringList names;
+        for (QWidget* w : window->findChildren<QWidget*>()) {
+            if (!qobject_cast<QPushButton*>(w) && !qobject_cast<QListWidget*>(w) && !qobject_cast<QLabel*>(w))
+                continue;
+            QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(w);
+            QVERIFY(iface);
+            QVERIFY2(!iface->text(QAccessible::Name).isEmpty(), qPrintable(w->objectName()));
+            names << iface->text(QAccessible::Name);
+        }
+        QVERIFY(names.contains(QStringLiteral("保存设置")));
+        QVERIFY(names.contains(QStringLiteral("话筒3.4")));
+        QAccessibleInterface* pageButton = QAccessible::queryAccessibleInterface(window->pageButton(0));
+        QVERIFY(pageButton->state().checked);
+
+        ToggleEntry(window->list(), 3);
+        QAccessibleInterface* list = QAccessible::queryAccessibleInterface(window->list());
+        QCOMPARE(list->text(QAccessible::Name), QStringLiteral("菜单项"));
+        QAccessibleInterface* eq3 = nullptr;
+        for (int i = 0; i < list->childCount(); ++i)
+            if (list->child(i)->text(QAccessible::Name) == QStringLiteral("EQ3"))
+                eq3 = list->child(i);
+        QVERIFY(eq3);
+        QVERIFY(eq3->state().checkable);
+        QVERIFY(!eq3->state().checked);
     }
 
     void tickAllAndClearAllSaveNothing_data()

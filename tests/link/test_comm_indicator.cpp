@@ -8,6 +8,7 @@
 #include "link/ui/CommIndicator.h"
 #include "support/RecordingNotifier.h"
 
+#include <QAccessible>
 #include <QFile>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -184,6 +185,26 @@ private slots:
         const QString second = log.text();
         QTest::mouseDClick(window->text()->viewport(), Qt::LeftButton);
         QCOMPARE(ReadFile(logFile()), first + QLatin1Char('\n') + second + QLatin1Char('\n'));
+    }
+
+    // The switch and the text are found by name; the switch tells its state and the text
+    // its content.
+    void controlsAreNamed()
+    {
+        QVERIFY(startLink());
+        open();
+        QAccessibleInterface* button = QAccessible::queryAccessibleInterface(window->syncByteButton());
+        QCOMPARE(button->text(QAccessible::Name), QStringLiteral("联机命令显示开关"));
+        QVERIFY(button->state().checked);
+        QTest::mouseClick(window->syncByteButton(), Qt::LeftButton);
+        QVERIFY(!button->state().checked);
+
+        QVERIFY(rig->session->FullRead(0, true, RecallModeBlock));
+        QVERIFY(waitShown());
+        QAccessibleInterface* text = QAccessible::queryAccessibleInterface(window->text());
+        QCOMPARE(text->text(QAccessible::Name), QStringLiteral("通信记录"));
+        QVERIFY(text->state().readOnly);
+        QCOMPARE(text->textInterface()->text(0, text->textInterface()->characterCount()), log.text());
     }
 
     void passwordDigitsNeverReachTheFile()
