@@ -5,8 +5,11 @@
 #include "model/HiddenFlags.h"
 #include "controls/MBtnFlag.h"
 #include "controls/MScrollBar.h"
+#include "editor/BassModes.h"
 #include "editor/ControlFactory.h"
+#include "editor/CopyButtons.h"
 #include "editor/EditHandlers.h"
+#include "editor/KeyShift.h"
 #include "editor/MainPages.h"
 #include "editor/MainWindowGeometry.h"
 #include "editor/PageBackground.h"
@@ -130,6 +133,12 @@ void frmEQ::createChildren()
     mainPages_ = std::make_unique<MainPages>(services_.store, controls_, *picture1_, containers);
     handlers_ = new EditHandlers(services_.store, controls_, *mainPages_, *picture1_, *history_, this);
     handlers_->ConnectControls();
+    bassModes_ = new BassModes(services_.store, controls_, *mainPages_, *picture1_, *history_, services_.notifier, this);
+    bassModes_->ConnectControls();
+    keyShift_ = new KeyShift(services_.store, controls_.cmdTone, timers_.value(QStringLiteral("timerToneReset")), this);
+    copyButtons_ = new CopyButtons(services_.store, controls_, *bassModes_, services_.notifier, this);
+    copyButtons_->setWindowEnabled([this](bool enabled) { setEnabled(enabled); });
+    copyButtons_->ConnectControls();
     connect(controls_.cmdMinForm, &MBtnFlag::Click, this, &frmEQ::cmdMinForm_Click);
     connect(controls_.cmdExit, &MBtnFlag::Click, this, &frmEQ::cmdExit_Click);
 
@@ -239,6 +248,8 @@ void frmEQ::cmdMinForm_Click()
 
 void frmEQ::cmdExit_Click()
 {
+    // Asked before closing: closing ends every wait, and the answer would always be no.
+    const bool requestWaiting = link_ && link_->IsWaiting();
     if (link_)
         link_->SetClosing();
     services_.store.state.closing = kTrue;
@@ -246,13 +257,18 @@ void frmEQ::cmdExit_Click()
     for (const char* name : {"tmrNoOper", "tmrGradient", "tmrDrawWave", "Timer7", "tmrMoveTimeout", "tmrCommBaseTicks"})
         if (QTimer* t = timers_.value(QLatin1String(name)))
             t->stop();
-    if (requestWaiting_ && requestWaiting_()) {
+    if (requestWaiting) {
         services_.notifier.warn(
             QStringLiteral("Data transmission will discontinue. Click OK/ENTER to close the software."));
         timers_.value(QStringLiteral("Timer5"))->start();
         return;
     }
     Unload();
+}
+
+void frmEQ::cmdToneID_Click(int k)
+{
+    keyShift_->cmdToneID_Click(k);
 }
 
 void frmEQ::Unload()

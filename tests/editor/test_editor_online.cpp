@@ -16,6 +16,8 @@
 #include "model/FrequencyTables.h"
 #include "model/ParamStore.h"
 
+#include <QElapsedTimer>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 
@@ -24,20 +26,9 @@ using namespace vt::test;
 
 namespace {
 
-// Sets a parameter of the processor's current mode (and so of its working set once recalled).
-void SetOnProcessor(emu::Processor& p, int slot, int address, const std::function<void(ParamSlot&)>& set)
-{
-    set(p.StoredMode(p.CurrentMode()).at(slot, address));
-    set(p.WorkingSet().at(slot, address));
-}
-
 void SetValue(emu::Processor& p, int address, int value)
 {
-    for (int slot : {kSlotSing, kSlotDisco}) {
-        if (slot == kSlotDisco && address >= kDeviceWideFirst)
-            break;
-        SetOnProcessor(p, slot, address, [value](ParamSlot& s) { s.value = value; });
-    }
+    SetValueOnProcessor(p, address, value);
 }
 
 void SetGain(emu::Processor& p, int address, int gain)
@@ -97,17 +88,6 @@ class TestEditorOnline : public QObject {
 
     // Read only: the window after going online with kFilled on the processor.
     std::unique_ptr<EditorRig> filled;
-
-    static std::unique_ptr<EditorRig> Online(const std::function<void(emu::Processor&)>& prepare = {})
-    {
-        auto rig = std::make_unique<EditorRig>();
-        QString error;
-        if (!rig->StartOnline(prepare, &error)) {
-            qWarning("%s", qPrintable(error));
-            return nullptr;
-        }
-        return rig;
-    }
 
 private slots:
     void initTestCase()
@@ -375,6 +355,47 @@ private slots:
         // Afterwards it takes input again.
         Key(volume, Qt::Key_Up);
         QCOMPARE(volume->Value(), before + 2);
+    }
+
+    // Exit pressed while a write waits for the processor: the notice, the link closed
+    // at once, and the window unloads 700 ms later, after the write has returned.
+    void exitWhileAWriteWaitsShowsTheNoticeAndClosesLater()
+    {
+        auto rig = Online();
+        QVERIFY(rig);
+        MScrollBar* volume = rig->controls().MyScrollBar[0];
+        QVERIFY(rig->link->emulator->Execute(QStringLiteral("drop 1")));
+        QSignalSpy unloaded(&rig->window(), &frmEQ::unloaded);
+        bool waitingAtExit = false;
+        bool timer5Started = false;
+        QTimer::singleShot(100, volume, [&] {
+            waitingAtExit = rig->link->session->IsWaiting();
+            Click(rig->window().exitButton());
+            timer5Started = rig->window().timer("Timer5")->isActive();
+        });
+        QElapsedTimer clock;
+        clock.start();
+        Key(volume, Qt::Key_Up);  // its write waits until the exit ends the wait
+        QVERIFY(clock.elapsed() < EditorTiming().replyTimeoutMs);
+        QVERIFY(waitingAtExit);
+        QVERIFY(timer5Started);
+        QCOMPARE(unloaded.size(), 0);
+        QVERIFY(!rig->link->session->IsWaiting());
+        QCOMPARE(rig->notifier.warnings,
+                 QStringList{"Data transmission will discontinue. Click OK/ENTER to close the software."});
+        QVERIFY(unloaded.wait(3000));
+        QVERIFY(IsSet(rig->store().state.closing));
+        QVERIFY(!IsSet(rig->store().state.mainWindowLoaded));
+    }
+
+    void exitWhileIdleUnloadsAtOnceWithoutANotice()
+    {
+        auto rig = Online();
+        QVERIFY(rig);
+        QSignalSpy unloaded(&rig->window(), &frmEQ::unloaded);
+        Click(rig->window().exitButton());
+        QCOMPARE(unloaded.size(), 1);
+        QVERIFY(rig->notifier.all.isEmpty());
     }
 
     void offlineEditsSendNothing()

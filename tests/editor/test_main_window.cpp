@@ -169,23 +169,6 @@ private slots:
         QVERIFY(frame->isVisible());
     }
 
-    void exitWhileARequestWaitsShowsTheNoticeAndClosesLater()
-    {
-        LinkSession link(*store, notifier);
-        window->AttachLink(link);
-        link.Start();
-        window->setRequestWaiting([] { return true; });
-        QSignalSpy unloaded(window.data(), &frmEQ::unloaded);
-        Click(window->exitButton());
-        QCOMPARE(notifier.warnings,
-                 QStringList{"Data transmission will discontinue. Click OK/ENTER to close the software."});
-        QCOMPARE(unloaded.size(), 0);
-        QVERIFY(window->timer("Timer5")->isActive());
-        QVERIFY(!window->timer("tmrCommBaseTicks")->isActive());
-        QVERIFY(unloaded.wait(2000));
-        QVERIFY(!IsSet(store->state.mainWindowLoaded));
-    }
-
     void menuCommandsActOnlyWhileTheMainWindowIsLoaded()
     {
         QSignalSpy file(frame.get(), &mdiMain::fileRequested);
@@ -206,6 +189,21 @@ private slots:
         QCOMPARE(device.size(), 0);
         QCOMPARE(admin.size(), 0);
         QCOMPARE(key.size(), 1);
+    }
+
+    void toolsMenuActsOnlyWhileTheMainWindowIsLoaded()
+    {
+        QSignalSpy log(frame.get(), &mdiMain::commLogRequested);
+        QSignalSpy visibility(frame.get(), &mdiMain::menuVisibilityRequested);
+        QCOMPARE(frame->toolsMenu()->title(), QStringLiteral("Tools"));
+        frame->commLogAction()->trigger();
+        frame->menuVisibilityAction()->trigger();
+        Click(window->exitButton());
+        QTRY_VERIFY(!IsSet(store->state.mainWindowLoaded));
+        frame->commLogAction()->trigger();
+        frame->menuVisibilityAction()->trigger();
+        QCOMPARE(log.size(), 1);
+        QCOMPARE(visibility.size(), 1);
     }
 
     void keyMenuEntries()
