@@ -175,14 +175,14 @@ private:
         return rig_.emulator->Inspect([](const emu::Processor& p) { return p.WorkingSet(); });
     }
 
-    void Check(int differences, const char* after)
+    void Check(int differences, const QString& after)
     {
         ++checks_;
         if (differences == 0)
             return;
         ++wrongTables_;
-        std::fprintf(stderr, "soak: WRONG TABLE after %s: %d addresses differ (operation %d)\n", after, differences,
-                     operations_);
+        std::fprintf(stderr, "soak: WRONG TABLE after %s: %d addresses differ (operation %d; last fault \"%s\" before operation %d)\n",
+                     qPrintable(after), differences, operations_, qPrintable(lastFault_), lastFaultAt_);
     }
 
     void Failed(const char* what)
@@ -201,7 +201,7 @@ private:
             return;
         }
         ++recoveries_;
-        Check(Differences(rig_.store->ParamTable, Working()), "a recovery");
+        Check(Differences(rig_.store->ParamTable, Working()), QStringLiteral("a recovery"));
     }
 
     void Inject()
@@ -214,6 +214,8 @@ private:
             return;
         }
         ++injected_[f.kind];
+        lastFault_ = f.command;
+        lastFaultAt_ = operations_ + 1;
         if (!f.undo.isEmpty()) {
             timedFault_ = true;
             undo_ = f.undo;
@@ -259,7 +261,7 @@ private:
             return;
         }
         const SlotTable working = Working();
-        Check(SameValues(working[slot][address], item) ? 0 : 1, "a write");
+        Check(SameValues(working[slot][address], item) ? 0 : 1, QStringLiteral("a write of address %1").arg(address));
     }
 
     void Read(bool otherMode)
@@ -272,7 +274,7 @@ private:
             Failed("full read");
             return;
         }
-        Check(Differences(rig_.store->ParamTable, Working()), "a full read");
+        Check(Differences(rig_.store->ParamTable, Working()), QStringLiteral("a full read"));
     }
 
     void Upload()
@@ -294,7 +296,7 @@ private:
             return;
         }
         const SlotTable stored = rig_.emulator->Inspect([mode](const emu::Processor& p) { return p.StoredMode(mode); });
-        Check(UploadDifferences(store.TransferTable, stored), "an upload");
+        Check(UploadDifferences(store.TransferTable, stored), QStringLiteral("an upload into mode %1").arg(mode + 1));
     }
 
     void Print(qint64 ms, long rssStart, long rssEnd) const
@@ -335,6 +337,8 @@ private:
     std::vector<ParamSlot> defaults_;
     bool timedFault_ = false;
     QString undo_;
+    QString lastFault_;
+    int lastFaultAt_ = 0;
     std::map<soak::Fault::Kind, int> injected_;
     std::map<std::string, int> failedBy_;
     int operations_ = 0, reads_ = 0, writes_ = 0, uploads_ = 0;
