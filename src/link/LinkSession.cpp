@@ -58,6 +58,7 @@ void LinkSession::SetTransport(std::function<bool(const QByteArray&)> sendData)
 
 void LinkSession::AttachTransport(USB_Comm& usb)
 {
+    usb_ = &usb;
     SetTransport([&usb](const QByteArray& bytes) { return usb.SendData(bytes); });
     connect(&usb, &USB_Comm::DataArrival, this, &LinkSession::DataArrival);
 }
@@ -93,6 +94,15 @@ void LinkSession::SetClosing()
 {
     store_.state.closing = kTrue;
     exchange_->Close();
+}
+
+void LinkSession::Release()
+{
+    SetClosing();
+    Stop();
+    exchange_->timeOuter()->stop();
+    if (usb_)
+        usb_->Disconnect();
 }
 
 QTimer* LinkSession::TimeOuter() const

@@ -63,6 +63,9 @@ public:
     // True when a matching device is present. Raises Plug(true) when a device was newly
     // opened, Plug(false) when the open device is no longer found.
     bool Connect();
+    // Stops the poll tick and closes the open device without raising Plug: the program
+    // lets go of the processor (Connect opens it again).
+    void Disconnect();
     // Sends the whole array in output reports; true when every report was written.
     // The first write error closes the device (Plug(false)).
     bool SendData(const QByteArray& data);
