@@ -9,9 +9,12 @@
 #include "editor/EditHandlers.h"
 #include "editor/MainPages.h"
 #include "editor/MainWindowGeometry.h"
+#include "editor/MainWindowKeys.h"
 #include "editor/PageBackground.h"
 #include "editor/ScrollBarBandSliders.h"
+#include "editor/WindowMoveSize.h"
 #include "editor/WindowTimers.h"
+#include "graph/ui/GraphBandKeys.h"
 #include "graph/ui/ResponseGraph.h"
 #include "history/EditHistory.h"
 #include "link/LinkSession.h"
@@ -130,6 +133,12 @@ void frmEQ::createChildren()
     mainPages_ = std::make_unique<MainPages>(services_.store, controls_, *picture1_, containers);
     handlers_ = new EditHandlers(services_.store, controls_, *mainPages_, *picture1_, *history_, this);
     handlers_->ConnectControls();
+    // Keyboard and pointer control: master volume and undo keys, band keys and the wheel
+    // on the graph, moving and sizing the window.
+    new MainWindowKeys(*this, controls_, *handlers_);
+    new GraphBandKeys(*picture1_, timers_.value(QStringLiteral("tmrLongPress")), timers_.value(QStringLiteral("Timer7")),
+                      this);
+    new WindowMoveSize(*this, {controls_.MBtnFlag1, picture2_}, timers_.value(QStringLiteral("tmrMoveWindow")));
     connect(controls_.cmdMinForm, &MBtnFlag::Click, this, &frmEQ::cmdMinForm_Click);
     connect(controls_.cmdExit, &MBtnFlag::Click, this, &frmEQ::cmdExit_Click);
 
