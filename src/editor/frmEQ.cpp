@@ -5,8 +5,11 @@
 #include "model/HiddenFlags.h"
 #include "controls/MBtnFlag.h"
 #include "controls/MScrollBar.h"
+#include "editor/BassModes.h"
 #include "editor/ControlFactory.h"
+#include "editor/CopyButtons.h"
 #include "editor/EditHandlers.h"
+#include "editor/KeyShift.h"
 #include "editor/MainPages.h"
 #include "editor/MainWindowGeometry.h"
 #include "editor/MainWindowKeys.h"
@@ -139,6 +142,12 @@ void frmEQ::createChildren()
     new GraphBandKeys(*picture1_, timers_.value(QStringLiteral("tmrLongPress")), timers_.value(QStringLiteral("Timer7")),
                       this);
     new WindowMoveSize(*this, {controls_.MBtnFlag1, picture2_}, timers_.value(QStringLiteral("tmrMoveWindow")));
+    bassModes_ = new BassModes(services_.store, controls_, *mainPages_, *picture1_, *history_, services_.notifier, this);
+    bassModes_->ConnectControls();
+    keyShift_ = new KeyShift(services_.store, controls_.cmdTone, timers_.value(QStringLiteral("timerToneReset")), this);
+    copyButtons_ = new CopyButtons(services_.store, controls_, *bassModes_, services_.notifier, this);
+    copyButtons_->setWindowEnabled([this](bool enabled) { setEnabled(enabled); });
+    copyButtons_->ConnectControls();
     connect(controls_.cmdMinForm, &MBtnFlag::Click, this, &frmEQ::cmdMinForm_Click);
     connect(controls_.cmdExit, &MBtnFlag::Click, this, &frmEQ::cmdExit_Click);
 
@@ -262,6 +271,11 @@ void frmEQ::cmdExit_Click()
         return;
     }
     Unload();
+}
+
+void frmEQ::cmdToneID_Click(int k)
+{
+    keyShift_->cmdToneID_Click(k);
 }
 
 void frmEQ::Unload()

@@ -25,30 +25,12 @@ constexpr int kFirstMusicStrip = 3;  // MyScrollBar(3) carries music band 0 (add
 constexpr int kMusicHighPassSlot = 15;
 constexpr int kMusicLastSlot = 16;
 
-void SetOnProcessor(emu::Processor& p, int address, const std::function<void(ParamSlot&)>& set)
+// Sets a band or parameter on both sides of the processor (one side when device-wide).
+void SetBothSides(emu::Processor& p, int address, const std::function<void(ParamSlot&)>& set)
 {
-    for (int slot : {kSlotSing, kSlotDisco}) {
-        if (slot == kSlotDisco && address >= kDeviceWideFirst)
-            break;
-        set(p.StoredMode(p.CurrentMode()).at(slot, address));
-        set(p.WorkingSet().at(slot, address));
-    }
-}
-
-void SetValue(emu::Processor& p, int address, int value)
-{
-    SetOnProcessor(p, address, [value](ParamSlot& s) { s.value = value; });
-}
-
-std::unique_ptr<EditorRig> Online(const std::function<void(emu::Processor&)>& prepare = {})
-{
-    auto rig = std::make_unique<EditorRig>();
-    QString error;
-    if (!rig->StartOnline(prepare, &error)) {
-        qWarning("%s", qPrintable(error));
-        return nullptr;
-    }
-    return rig;
+    for (int slot : {kSlotSing, kSlotDisco})
+        if (slot == kSlotSing || address < kDeviceWideFirst)
+            SetOnProcessor(p, slot, address, set);
 }
 
 // The keyboard focus on w, in an active window, as a click or the Tab key leaves it.
@@ -136,7 +118,7 @@ private slots:
         QFETCH(int, address);
         QFETCH(int, before);
         QFETCH(int, after);
-        auto rig = Online([&](emu::Processor& p) { SetValue(p, address, before); });
+        auto rig = Online([&](emu::Processor& p) { SetValueOnProcessor(p, address, before); });
         QVERIFY(rig);
         // Whatever control has the focus: here the graph.
         QVERIFY(FocusOn(rig->window().graphArea()));
@@ -152,8 +134,8 @@ private slots:
     void masterKeyStopsAtTheProcessorsMaximum()
     {
         auto rig = Online([](emu::Processor& p) {
-            SetValue(p, 2568, 50);  // the music master's maximum
-            SetValue(p, 2560, 50);
+            SetValueOnProcessor(p, 2568, 50);  // the music master's maximum
+            SetValueOnProcessor(p, 2560, 50);
         });
         QVERIFY(rig);
         QCOMPARE(rig->controls().MyScrollBar[0]->MaxValue(), 50);
@@ -169,7 +151,7 @@ private slots:
     // The window sees the key first; the focused control still gets it.
     void masterKeyStillReachesTheFocusedControl()
     {
-        auto rig = Online([](emu::Processor& p) { SetValue(p, 2562, 30); });
+        auto rig = Online([](emu::Processor& p) { SetValueOnProcessor(p, 2562, 30); });
         QVERIFY(rig);
         MScrollBar* strip = rig->controls().MyScrollBar[kFirstMusicStrip];
         QVERIFY(FocusOn(strip));
@@ -236,7 +218,7 @@ private slots:
         QFETCH(int, slopeStep);
         auto rig = Online([&](emu::Processor& p) {
             if (slot != kMusicHighPassSlot)
-                SetOnProcessor(p, slot, [&](ParamSlot& s) {
+                SetBothSides(p, slot, [&](ParamSlot& s) {
                     s.gain = gain;
                     s.filterType = std::uint8_t(filterType);
                     s.qIndex = 20;
@@ -298,9 +280,9 @@ private slots:
         QFETCH(bool, locked);
         auto rig = Online([&](emu::Processor& p) {
             if (locked)
-                SetValue(p, addr::BassAuto, 1);
+                SetValueOnProcessor(p, addr::BassAuto, 1);
             else
-                SetOnProcessor(p, 0, [](ParamSlot& s) { s.bandOff = kTrue; });
+                SetBothSides(p, 0, [](ParamSlot& s) { s.bandOff = kTrue; });
         });
         QVERIFY(rig);
         ResponseGraph* graph = rig->window().graphArea();
@@ -350,7 +332,7 @@ private slots:
         QFETCH(int, to);
         auto rig = Online([&](emu::Processor& p) {
             if (bypassed >= 0)
-                SetOnProcessor(p, bypassed, [](ParamSlot& s) { s.bandOff = kTrue; });
+                SetBothSides(p, bypassed, [](ParamSlot& s) { s.bandOff = kTrue; });
         });
         QVERIFY(rig);
         ResponseGraph* graph = rig->window().graphArea();
@@ -398,9 +380,9 @@ private slots:
         QFETCH(int, end);
         auto rig = Online([&](emu::Processor& p) {
             if (slot == kMusicLastSlot)
-                SetValue(p, 16, start);  // the music low-pass frequency
+                SetValueOnProcessor(p, 16, start);  // the music low-pass frequency
             else
-                SetOnProcessor(p, slot, [&](ParamSlot& s) { s.freqIndex = start; });
+                SetBothSides(p, slot, [&](ParamSlot& s) { s.freqIndex = start; });
         });
         QVERIFY(rig);
         ResponseGraph* graph = rig->window().graphArea();
@@ -429,6 +411,30 @@ private slots:
         Q_UNUSED(processor);
         if (band.kind == KindEqBand)
             QCOMPARE(rig->controls().MyScrollBar[std::size_t(kFirstMusicStrip + slot)]->Freq(), end);
+    }
+
+    // On the subwoofer page the held arrow does not take the high-pass past the low-pass,
+    // as a drag or the slider does not.
+    void heldArrowKeepsTheSubwooferFiltersApart()
+    {
+        auto rig = Online([](emu::Processor& p) {
+            SetValueOnProcessor(p, 1800, 87);  // high-pass
+            SetValueOnProcessor(p, 1802, 90);  // low-pass
+        });
+        QVERIFY(rig);
+        ClickPage(rig->window(), 7);
+        ResponseGraph* graph = rig->window().graphArea();
+        constexpr int kHighPassSlot = 5;
+        constexpr int kLowPassSlot = 6;
+        QCOMPARE(graph->band(kHighPassSlot).frequencyAddress(), 1800);
+        QCOMPARE(graph->band(kLowPassSlot).frequencyAddress(), 1802);
+        QVERIFY(SelectOnGraph(*rig, kHighPassSlot));
+        QTest::keyPress(graph, Qt::Key_Right);
+        Tick(rig->window().timer(QStringLiteral("tmrLongPress")), 10);
+        QTest::keyRelease(graph, Qt::Key_Right);
+        QCOMPARE(graph->band(kHighPassSlot).freqIndex, 90);
+        QCOMPARE(Sing(*rig, 1800).value, 90);
+        QTRY_COMPARE(rig->Processor(kSlotSing, 1800).value, 90);
     }
 
     void wheelOverTheGraph_data()

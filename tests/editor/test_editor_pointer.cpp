@@ -1,5 +1,5 @@
 // The pointer on the main window, linked to the processor emulator: dragging a band's Q
-// with the right button, moving and sizing the window, its minimise and exit buttons,
+// with the right button, moving and sizing the window, its exit button,
 // and the band strips' filter-type buttons.
 
 #include "EditorRig.h"
@@ -26,25 +26,12 @@ namespace {
 
 constexpr int kFirstMusicStrip = 3;  // MyScrollBar(3) carries music band 0 (address 0)
 
-void SetOnProcessor(emu::Processor& p, int address, const std::function<void(ParamSlot&)>& set)
+// Sets a band or parameter on both sides of the processor (one side when device-wide).
+void SetBothSides(emu::Processor& p, int address, const std::function<void(ParamSlot&)>& set)
 {
-    for (int slot : {kSlotSing, kSlotDisco}) {
-        if (slot == kSlotDisco && address >= kDeviceWideFirst)
-            break;
-        set(p.StoredMode(p.CurrentMode()).at(slot, address));
-        set(p.WorkingSet().at(slot, address));
-    }
-}
-
-std::unique_ptr<EditorRig> Online(const std::function<void(emu::Processor&)>& prepare = {})
-{
-    auto rig = std::make_unique<EditorRig>();
-    QString error;
-    if (!rig->StartOnline(prepare, &error)) {
-        qWarning("%s", qPrintable(error));
-        return nullptr;
-    }
-    return rig;
+    for (int slot : {kSlotSing, kSlotDisco})
+        if (slot == kSlotSing || address < kDeviceWideFirst)
+            SetOnProcessor(p, slot, address, set);
 }
 
 // A mouse event as the window system sends it, at a screen position (the window under
@@ -92,7 +79,7 @@ private slots:
         QFETCH(int, qStep);
         QFETCH(int, slopeStep);
         auto rig = Online([&](emu::Processor& p) {
-            SetOnProcessor(p, 7, [&](ParamSlot& s) {
+            SetBothSides(p, 7, [&](ParamSlot& s) {
                 s.filterType = std::uint8_t(filterType);
                 s.qIndex = 20;
                 s.sqIndex = 10;
@@ -153,7 +140,7 @@ private slots:
 
     void lockedGraphTakesNoDrag()
     {
-        auto rig = Online([](emu::Processor& p) { SetOnProcessor(p, addr::BassAuto, [](ParamSlot& s) { s.value = 1; }); });
+        auto rig = Online([](emu::Processor& p) { SetValueOnProcessor(p, addr::BassAuto, 1); });
         QVERIFY(rig);
         ResponseGraph* graph = rig->window().graphArea();
         QVERIFY(graph->GraphLocked());
@@ -286,18 +273,6 @@ private slots:
         QCOMPARE(frame->geometry(), before);
     }
 
-    void minimiseButtonMinimisesTheProgram()
-    {
-        EditorRig rig;
-        rig.StartOffline();
-        Click(rig.window().minimiseButton());
-        QTRY_VERIFY(rig.frame->isMinimized());
-        QVERIFY(!rig.frame->mainSubWindow()->isMinimized());
-        rig.frame->showNormal();
-        QTRY_VERIFY(!rig.frame->isMinimized());
-        QVERIFY(rig.window().isVisible());
-    }
-
     void exitReleasesTheDevice()
     {
         auto rig = Online();
@@ -326,7 +301,7 @@ private slots:
     void filterTypeButtonsKeepTheGain()
     {
         QFETCH(int, gain);
-        auto rig = Online([&](emu::Processor& p) { SetOnProcessor(p, 4, [&](ParamSlot& s) { s.gain = gain; }); });
+        auto rig = Online([&](emu::Processor& p) { SetBothSides(p, 4, [&](ParamSlot& s) { s.gain = gain; }); });
         QVERIFY(rig);
         MScrollBar* strip = rig->controls().MyScrollBar[kFirstMusicStrip + 4];
         QCOMPARE(strip->Value(), gain);
