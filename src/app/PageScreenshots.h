@@ -1,8 +1,11 @@
 #pragma once
 
+#include <QList>
 #include <QObject>
 #include <QPixmap>
 #include <QString>
+
+#include <functional>
 
 class QWidget;
 
@@ -23,12 +26,18 @@ public:
     // What a picture shows beyond its page; each scene builds on the ones before it.
     enum class Scene { Page, Disco, AutoControl, KeyMenu };
 
+    // A further window's picture, taken after the pages: saves it into the folder, then
+    // calls done (false when it could not be saved).
+    using WindowShot = std::function<void(const QString& folder, std::function<void(bool saved)> done)>;
+
     PageScreenshots(QWidget& frame, frmEQ& window, QString folder, QObject* parent = nullptr);
+    void AddWindowShot(WindowShot shot) { windowShots_.append(std::move(shot)); }
     void Start();
 
 private:
     void waitForLink();
     void shoot(int step);
+    void shootWindow(int index);
     void setScene(Scene scene);
     QPixmap grabWithPopups();
 
@@ -37,6 +46,7 @@ private:
     QString folder_;
     int waitedMs_ = 0;
     bool failed_ = false;
+    QList<WindowShot> windowShots_;
 };
 
 } // namespace vt
