@@ -39,7 +39,6 @@ void frmEQ::AttachLink(LinkSession& link)
     hooks.setWindowEnabled = [this](bool enabled) { setEnabled(enabled); };
     hooks.refreshPage = [this] { mainPages_->RefreshPage(); };
     history_->setHooks(std::move(hooks));
-    requestWaiting_ = [&link] { return link.IsWaiting(); };
     // The device belongs to the main window: unloading it lets go of the processor.
     connect(this, &frmEQ::unloaded, &link, &LinkSession::Release);
 
