@@ -14,6 +14,8 @@
 //   the other bass mode, 2590 and every per-bass-mode address sent and acknowledged one
 //   after the other, against the wire time of the reports the copy moved. The same writes
 //   without the copy show how much of that is the link's own exchange.
+//   Held arrow step: one tick of an arrow held on the graph, through to the processor's
+//   acknowledgement, against the 50 ms tick (ratio 0.25 or less keeps up with ease).
 
 #include "EditorRig.h"
 #include "controls/MScrollBar.h"
@@ -26,6 +28,8 @@
 #include "model/ParamStore.h"
 
 #include <QApplication>
+#include <QKeyEvent>
+#include <QTimer>
 
 #include <benchmark/benchmark.h>
 
@@ -196,6 +200,54 @@ void BM_ModeCopyWritesOnly(benchmark::State& state)
     Report(state, wall, cpu, reports * kReportIntervalMs);
 }
 BENCHMARK(BM_ModeCopyWritesOnly)->Iterations(10)->Unit(benchmark::kMillisecond);
+
+// One step of an arrow held on the graph: the tick of tmrLongPress (frequency step, store,
+// slider, band curve and sum), then the draw timer's composition and the band's WriteItem
+// sent and acknowledged by the processor. A held arrow keeps up when one step takes a
+// small part of the tick's interval (the limit, read from the window's timer).
+void BM_HeldArrowStep(benchmark::State& state)
+{
+    test::EditorRig rig;
+    QString error;
+    if (!rig.StartOnline({}, &error)) {
+        state.SkipWithError(qPrintable(error));
+        return;
+    }
+    ResponseGraph* graph = rig.window().graphArea();
+    QTimer* longPress = rig.window().timer(QStringLiteral("tmrLongPress"));
+    const int band = 1;  // music EQ2, low enough to take every step up
+    graph->setFocus();
+    graph->SelectBand(band);
+    QApplication::processEvents();
+    const auto tick = [](QTimer* timer) {
+        QTimerEvent e(timer->timerId());
+        QCoreApplication::sendEvent(timer, &e);
+    };
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier);
+    QApplication::sendEvent(graph, &press);
+    for (int i = 0; i < 4; ++i)  // the first four ticks only wait
+        tick(longPress);
+    const int start = graph->band(band).freqIndex;
+    rig.ClearWrites();
+    double wall = 0;
+    double cpu = 0;
+    for (auto _ : state) {
+        const double w0 = WallMs();
+        const double c0 = ThreadMs();
+        tick(longPress);
+        if (graph->tmrDrawWave()->isActive())
+            tick(graph->tmrDrawWave());  // composes, then sends and waits for the reply
+        cpu += ThreadMs() - c0;
+        wall += WallMs() - w0;
+    }
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Right, Qt::NoModifier);
+    QApplication::sendEvent(graph, &release);
+    Report(state, wall, cpu, longPress->interval());
+    state.counters["ratio_limit"] = 0.25;
+    if (graph->band(band).freqIndex != start + int(state.iterations()) || rig.Writes().size() < qsizetype(state.iterations()))
+        state.SkipWithError("a step did not move the band or did not reach the processor");
+}
+BENCHMARK(BM_HeldArrowStep)->Iterations(200)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/Rounding.h"
+
 #include <QString>
 #include <QVariant>
 #include <QVariantMap>
@@ -15,7 +17,7 @@ inline int Int(const QVariantMap& m, const QString& key, int fallback)
         return fallback;
     bool ok = false;
     const double d = it->toDouble(&ok);
-    return ok ? static_cast<int>(d) : fallback;
+    return ok ? ClampToInt(d) : fallback;
 }
 
 // Accepts JSON booleans, numbers and the texts "True" / "False" (any case).

@@ -2,6 +2,7 @@
 
 #include "controls/MScrollBar.h"
 
+#include "controls/EntryBoxText.h"
 #include "controls/ScrollBarForms.h"
 #include "model/FrequencyTables.h"
 #include "model/ParamStore.h"
@@ -9,7 +10,6 @@
 
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QLocale>
 #include <QWheelEvent>
 
 #include <algorithm>
@@ -160,26 +160,19 @@ void MScrollBar::commitEntry()
 {
     if (entry_->isHidden())
         return;
-    static const char* const kDefaults[] = {"0.0", "100", "0.70"};
-    QString text = entry_->text().trimmed();
-    bool isNumber = false;
-    double number = QLocale::c().toDouble(text, &isNumber);
-    if (!isNumber) {
-        text = QString::fromLatin1(kDefaults[entryField_]);
-        number = text.toDouble();
-    }
+    const QString text = entry_->text();
     switch (entryField_) {
     case EntryGain:
-        position_ = ClampGain(GainFromText(text)) - 10;
+        position_ = EntryBoxValue(vt::EntryField::Gain, text) - 10;
         break;
     case EntryFreq:
-        freq_ = ClampTypedFrequency(FrequencyToIndex(static_cast<float>(number)));
+        freq_ = EntryBoxValue(vt::EntryField::Frequency, text);
         break;
     case EntryQ:
         if (qType_ != 0)
-            sQ_ = ClampShelfQ(QToIndex(static_cast<float>(number)));
+            sQ_ = EntryBoxValue(vt::EntryField::Q, text, true);
         else
-            q_ = ClampQ(QToIndex(static_cast<float>(number)));
+            q_ = EntryBoxValue(vt::EntryField::Q, text);
         break;
     }
     hideEntry();
@@ -200,6 +193,15 @@ void MScrollBar::hideEntry()
 
 bool MScrollBar::eventFilter(QObject* watched, QEvent* event)
 {
+    // Left and Right step the edited value as Up and Down do, rather than moving the
+    // box's text cursor (Up and Down reach the strip because the box leaves them).
+    if (watched == entry_ && event->type() == QEvent::KeyPress && !entry_->isHidden()) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Left || key == Qt::Key_Right) {
+            handleKey(key == Qt::Key_Right ? Step::Up : Step::Down, true);
+            return true;
+        }
+    }
     // Leaving the box drops what was typed.
     if (watched == entry_ && event->type() == QEvent::FocusOut && !entry_->isHidden()) {
         const auto reason = static_cast<QFocusEvent*>(event)->reason();

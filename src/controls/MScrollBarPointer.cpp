@@ -93,9 +93,11 @@ bool MScrollBar::pressOnStripFields(QPointF pt)
             const int top = 60 + 18 * k;
             if (pt.y() > top && pt.y() < top + 18) {
                 qType_ = k;
+                // Marked before Scroll: its handler waits for the processor, and a release
+                // that arrives meanwhile must not take this press for a click on the track.
+                moved_ = true;
                 emit Scroll();
                 update();
-                moved_ = true;
                 return true;
             }
         }

@@ -1,5 +1,6 @@
 #include "editor/EditHandlers.h"
 
+#include "common/Rounding.h"
 #include "controls/MBtnFlag.h"
 #include "controls/MComboBox.h"
 #include "controls/MScrollBar.h"
@@ -48,7 +49,7 @@ int TagNumber(const QWidget* control)
     double number = 0;
     if (!ParseTagNumber(control->property("Tag").toString(), &number))
         return -1;
-    return static_cast<int>(number);
+    return ClampToInt(number);
 }
 
 template <typename T, std::size_t N>

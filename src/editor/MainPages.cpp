@@ -1,5 +1,6 @@
 #include "editor/MainPages.h"
 
+#include "common/Rounding.h"
 #include "controls/MBtnFlag.h"
 #include "controls/MComboBox.h"
 #include "controls/MScrollBar.h"
@@ -32,7 +33,7 @@ int TagNumber(const QWidget* control)
     double number = 0;
     if (!ParseTagNumber(control->property("Tag").toString(), &number))
         return -1;
-    return static_cast<int>(number);
+    return ClampToInt(number);
 }
 
 int SlotValue(const ParamStore& store, int slot, int address)

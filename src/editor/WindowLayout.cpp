@@ -1,5 +1,6 @@
 #include "editor/WindowLayout.h"
 
+#include "common/Rounding.h"
 #include "model/ParamStore.h"
 
 #include <QDir>
@@ -12,6 +13,7 @@
 #include <QVariant>
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 namespace vt {
@@ -81,11 +83,11 @@ public:
         if (v.isUndefined())
             return fallback;
         const double d = v.toDouble(0.5);
-        if (!v.isDouble() || d != static_cast<int>(d)) {
+        if (!v.isDouble() || d != std::trunc(d) || d != ClampToInt(d)) {
             fail(QStringLiteral("\"%1\" is not a whole number").arg(QLatin1String(key)));
             return fallback;
         }
-        return static_cast<int>(d);
+        return ClampToInt(d);
     }
 
     int required(const char* key)

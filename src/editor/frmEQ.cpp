@@ -12,9 +12,12 @@
 #include "editor/KeyShift.h"
 #include "editor/MainPages.h"
 #include "editor/MainWindowGeometry.h"
+#include "editor/MainWindowKeys.h"
 #include "editor/PageBackground.h"
 #include "editor/ScrollBarBandSliders.h"
+#include "editor/WindowMoveSize.h"
 #include "editor/WindowTimers.h"
+#include "graph/ui/GraphBandKeys.h"
 #include "graph/ui/ResponseGraph.h"
 #include "history/EditHistory.h"
 #include "link/LinkSession.h"
@@ -133,6 +136,12 @@ void frmEQ::createChildren()
     mainPages_ = std::make_unique<MainPages>(services_.store, controls_, *picture1_, containers);
     handlers_ = new EditHandlers(services_.store, controls_, *mainPages_, *picture1_, *history_, this);
     handlers_->ConnectControls();
+    // Keyboard and pointer control: master volume and undo keys, band keys and the wheel
+    // on the graph, moving and sizing the window.
+    new MainWindowKeys(*this, controls_, *handlers_);
+    new GraphBandKeys(*picture1_, timers_.value(QStringLiteral("tmrLongPress")), timers_.value(QStringLiteral("Timer7")),
+                      this);
+    new WindowMoveSize(*this, {controls_.MBtnFlag1, picture2_}, timers_.value(QStringLiteral("tmrMoveWindow")));
     bassModes_ = new BassModes(services_.store, controls_, *mainPages_, *picture1_, *history_, services_.notifier, this);
     bassModes_->ConnectControls();
     keyShift_ = new KeyShift(services_.store, controls_.cmdTone, timers_.value(QStringLiteral("timerToneReset")), this);

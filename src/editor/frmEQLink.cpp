@@ -39,6 +39,8 @@ void frmEQ::AttachLink(LinkSession& link)
     hooks.setWindowEnabled = [this](bool enabled) { setEnabled(enabled); };
     hooks.refreshPage = [this] { mainPages_->RefreshPage(); };
     history_->setHooks(std::move(hooks));
+    // The device belongs to the main window: unloading it lets go of the processor.
+    connect(this, &frmEQ::unloaded, &link, &LinkSession::Release);
 
     if (MBtnFlag* status = controls_.cmdConnectStatus) {
         status->setValue(link.status());

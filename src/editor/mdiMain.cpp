@@ -85,7 +85,9 @@ void mdiMain::LoadMainWindow(frmEQ* window)
     sub_->setGeometry(window->geometry());
     sub_->setMinimumSize(window->minimumSize());
     sub_->show();
-    connect(window, &frmEQ::minimiseRequested, sub_, &QMdiSubWindow::showMinimized);
+    // The main window has no title bar of its own to bring it back from inside the
+    // frame: its minimise button minimises the program (restored from the task bar).
+    connect(window, &frmEQ::minimiseRequested, this, &QWidget::showMinimized);
     connect(window, &frmEQ::unloaded, this, &mdiMain::onMainWindowUnloaded);
     // The key shift button pops up the frame's key menu; its entries go back to the window.
     connect(&window->keyShift(), &KeyShift::keyMenuRequested, keyMenu_, [this](const QPoint& at) { keyMenu_->popup(at); });

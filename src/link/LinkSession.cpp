@@ -70,6 +70,7 @@ void LinkSession::SetTransport(std::function<bool(const QByteArray&)> sendData)
 
 void LinkSession::AttachTransport(USB_Comm& usb)
 {
+    usb_ = &usb;
     SetTransport([&usb](const QByteArray& bytes) { return usb.SendData(bytes); });
     connect(&usb, &USB_Comm::DataArrival, this, &LinkSession::DataArrival);
     connect(&usb, &USB_Comm::Plug, this, &LinkSession::Plug);
@@ -106,6 +107,15 @@ void LinkSession::SetClosing()
 {
     store_.state.closing = kTrue;
     exchange_->Close();
+}
+
+void LinkSession::Release()
+{
+    SetClosing();
+    Stop();
+    exchange_->timeOuter()->stop();
+    if (usb_)
+        usb_->Disconnect();
 }
 
 QTimer* LinkSession::TimeOuter() const

@@ -76,6 +76,9 @@ public:
     void Stop();
     // The exit button: sets closing; every wait ends at once, nothing more is sent.
     void SetClosing();
+    // The main window is gone: closing, the link's timers stopped and the device of the
+    // attached transport released for other programs.
+    void Release();
 
     // --- going online and the exchange ---------------------------------------
     // Sends one command frame and waits for its reply (up to `tries` sends);
@@ -182,6 +185,7 @@ private:
     QTimer* tmrCommBaseTicks_;
     QTimer* tmrStartSync_;
     std::function<bool(const QByteArray&)> sendData_;
+    USB_Comm* usb_ = nullptr;
     std::function<AccessCheckResult()> accessChecks_;
     CommLogSink* log_ = nullptr;
 

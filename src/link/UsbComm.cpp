@@ -50,6 +50,12 @@ void USB_Comm::Start() { pollTimer_.start(); }
 
 void USB_Comm::Stop() { pollTimer_.stop(); }
 
+void USB_Comm::Disconnect()
+{
+    Stop();
+    CloseDevice();
+}
+
 bool USB_Comm::ParseHexId(const QString& text, std::uint16_t* id)
 {
     QString digits = text.trimmed();

@@ -72,6 +72,9 @@ public:
     // Why the last Connect opened nothing although a matching device is present
     // ("device ... has unusable report lengths"); empty when nothing was there.
     QString ConnectError() const { return connectError_; }
+    // Stops the poll tick and closes the open device without raising Plug: the program
+    // lets go of the processor (Connect opens it again).
+    void Disconnect();
     // Sends the whole array in output reports; true when every report was written.
     // The first write error closes the device (Plug(false)).
     bool SendData(const QByteArray& data);

@@ -5,6 +5,8 @@
 
 #include <QStringList>
 
+#include <cmath>
+
 namespace vt {
 
 ParamStore::ParamStore() = default;
@@ -77,6 +79,8 @@ int AddressFromTag(const QString& tag)
     double offset = 0;
     if (!ParseTagNumber(parts[1], &group) || !ParseTagNumber(parts[2], &offset))
         return -1;
+    if (!std::isfinite(group) || !std::isfinite(offset))
+        return -1;
     return RoundToInt(offset + RoundHalfEven(group) * kGroupStride);
 }
 
@@ -84,7 +88,7 @@ int GainFromText(const QString& text)
 {
     bool ok = false;
     const double db = text.trimmed().toDouble(&ok);
-    return RoundToInt((ok ? db : 0.0) * 10.0 + kGainZero);
+    return RoundToInt((ok && std::isfinite(db) ? db : 0.0) * 10.0 + kGainZero);
 }
 
 } // namespace vt

@@ -56,7 +56,7 @@ int AddressFromTag(const QString& tag);
 // Decimal or "&H" hexadecimal number; false when the text is neither.
 bool ParseTagNumber(const QString& text, double* number);
 
-// dB text -> raw gain (tenths + 250), halves to even; text that is not a number counts as 0.
+// dB text -> raw gain (tenths + 250), halves to even; text that is not a finite number counts as 0.
 int GainFromText(const QString& text);
 
 inline int StepUp(int q) { return q + 1 > 100 ? 100 : q + 1; }

@@ -149,6 +149,76 @@ private slots:
         QCOMPARE(s->Value(), 370);  // +12.0 dB is the limit
     }
 
+    // Left and Right step the edited value as Up and Down do; the text follows.
+    void arrowsStepTheOpenEntry_data()
+    {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("value");
+        QTest::addColumn<int>("freq");
+        QTest::addColumn<int>("q");
+        QTest::newRow("gain Right") << kGainRowY << int(Qt::Key_Right) << "0.1" << 251 << 86 << 16;
+        QTest::newRow("gain Left") << kGainRowY << int(Qt::Key_Left) << "-0.1" << 249 << 86 << 16;
+        QTest::newRow("gain Up") << kGainRowY << int(Qt::Key_Up) << "0.1" << 251 << 86 << 16;
+        QTest::newRow("frequency Right") << kFreqRowY << int(Qt::Key_Right) << "103" << 250 << 87 << 16;
+        QTest::newRow("frequency Left") << kFreqRowY << int(Qt::Key_Left) << "99" << 250 << 85 << 16;
+        QTest::newRow("Q Right") << kQRowY << int(Qt::Key_Right) << "1.06" << 250 << 86 << 17;
+        QTest::newRow("Q Left") << kQRowY << int(Qt::Key_Left) << "0.94" << 250 << 86 << 15;
+    }
+    void arrowsStepTheOpenEntry()
+    {
+        QFETCH(int, row);
+        QFETCH(int, key);
+        QFETCH(QString, text);
+        QFETCH(int, value);
+        QFETCH(int, freq);
+        QFETCH(int, q);
+        auto s = MakeStrip();
+        s->setValue(250);
+        QTest::mouseClick(s.get(), Qt::LeftButton, Qt::NoModifier, QPoint(20, row));
+        QLineEdit* entry = Entry(s.get());
+        QSignalSpy scroll(s.get(), &MScrollBar::Scroll);
+        QTest::keyClick(entry, Qt::Key(key));
+        QCOMPARE(entry->text(), text);
+        QVERIFY(entry->isVisibleTo(s.get()));
+        QCOMPARE(s->Value(), value);
+        QCOMPARE(s->Freq(), freq);
+        QCOMPARE(s->q(), q);
+        QCOMPARE(scroll.count(), 1);
+    }
+
+    // Text that is no finite number and numbers beyond the scale, through the box itself.
+    void hostileNumbers_data()
+    {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("value");
+        QTest::addColumn<int>("freq");
+        QTest::addColumn<int>("q");
+        QTest::newRow("gain 1e12") << kGainRowY << "1e12" << 370 << 86 << 16;
+        QTest::newRow("gain -1e12") << kGainRowY << "-1e12" << 10 << 86 << 16;
+        QTest::newRow("gain nan") << kGainRowY << "nan" << 250 << 86 << 16;
+        QTest::newRow("frequency inf") << kFreqRowY << "inf" << 255 << 86 << 16;
+        QTest::newRow("frequency 99999999999") << kFreqRowY << "99999999999" << 255 << 361 << 16;
+        QTest::newRow("Q -inf") << kQRowY << "-inf" << 255 << 86 << 10;
+        QTest::newRow("Q 1e12") << kQRowY << "1e12" << 255 << 86 << 100;
+    }
+    void hostileNumbers()
+    {
+        QFETCH(int, row);
+        QFETCH(QString, typed);
+        QFETCH(int, value);
+        QFETCH(int, freq);
+        QFETCH(int, q);
+        auto s = MakeStrip();
+        s->setValue(255);
+        Type(s.get(), row, typed);
+        QCOMPARE(s->Value(), value);
+        QCOMPARE(s->Freq(), freq);
+        QCOMPARE(s->q(), q);
+    }
+
     void leavingTheBoxDropsTheText()
     {
         QWidget window;

@@ -230,10 +230,16 @@ private slots:
         QTRY_COMPARE(closed, (QStringList{"settings", "library"}));
     }
 
-    void minimiseButtonMinimisesTheMainWindow()
+    // Minimised inside the frame, the borderless window could not be brought back: the
+    // button minimises the program, which the task bar restores.
+    void minimiseButtonMinimisesTheProgram()
     {
         Click(window->minimiseButton());
-        QVERIFY(frame->mainSubWindow()->isMinimized());
+        QTRY_VERIFY(frame->isMinimized());
+        QVERIFY(!frame->mainSubWindow()->isMinimized());
+        frame->showNormal();
+        QTRY_VERIFY(!frame->isMinimized());
+        QVERIFY(window->isVisible());
     }
 
     void firstActivationSetsTheTitleAndStartsUseOnce()

@@ -424,6 +424,41 @@ private slots:
         }
     }
 
+    // The echo and reverb low cuts are high-pass filters and their high cuts low-pass
+    // filters: each slider's own label (the nearest one above it or to its left) names
+    // it as a cut, never as the opposite filter.
+    void effectCutsAreLabelledAsCuts_data()
+    {
+        QTest::addColumn<int>("slider");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("echo low cut") << 141 << "Low Cut";
+        QTest::newRow("echo high cut") << 142 << "High Cut";
+        QTest::newRow("reverb low cut") << 135 << "Low Cut";
+        QTest::newRow("reverb high cut") << 140 << "High Cut";
+    }
+    void effectCutsAreLabelledAsCuts()
+    {
+        QFETCH(int, slider);
+        QFETCH(QString, text);
+        const ControlSpec* c = layout.control(QStringLiteral("MyScrollBar"), slider);
+        QVERIFY(c);
+        const QRect r = c->rect;
+        const ContainerLayout* page = layout.page(3);
+        const LayoutLabel* nearest = nullptr;
+        int best = 0;
+        for (const LayoutLabel& l : page->labels) {
+            if (l.x > r.x() || l.y > r.bottom() || l.y < r.y() - 20 || l.style != LabelStyle::Label)
+                continue;
+            const int distance = (r.x() - l.x) + std::abs(r.y() - l.y);
+            if (!nearest || distance < best) {
+                nearest = &l;
+                best = distance;
+            }
+        }
+        QVERIFY(nearest);
+        QCOMPARE(nearest->text, text);
+    }
+
     void containersAreClearAndAligned_data()
     {
         QTest::addColumn<QString>("container");

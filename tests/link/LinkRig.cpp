@@ -56,12 +56,12 @@ bool LinkRig::Start(emu::EmulatorOptions options, LinkTiming timing, QString* er
     backends.push_back(std::make_unique<VirtualHidBackend>(dir.path()));
     usb = std::make_unique<USB_Comm>(std::move(backends));
     session = std::make_unique<LinkSession>(*store, notifier_, timing);
+    // The program's wiring, with every byte array handed to the transport recorded.
+    session->AttachTransport(*usb);
     session->SetTransport([this](const QByteArray& bytes) {
         sent << bytes;
         return usb->SendData(bytes);
     });
-    QObject::connect(usb.get(), &USB_Comm::DataArrival, session.get(), &LinkSession::DataArrival);
-    QObject::connect(usb.get(), &USB_Comm::Plug, session.get(), &LinkSession::Plug);
     if (!usb->Connect()) {
         if (error)
             *error = QStringLiteral("the transport did not find the emulator");

@@ -2,6 +2,7 @@
 #include "model/FrequencyTables.h"
 
 #include <QTest>
+#include <limits>
 #include <memory>
 
 using namespace vt;
@@ -133,6 +134,8 @@ private slots:
         QTest::newRow("four parts") << "Group,7,1,2" << -1;
         QTest::newRow("empty") << "" << -1;
         QTest::newRow("not a number") << "Group,x,1" << -1;
+        QTest::newRow("not finite") << "Group,nan,1" << -1;
+        QTest::newRow("beyond an int") << "Group,1e12,1" << std::numeric_limits<int>::max();
     }
     void addressFromTag()
     {
@@ -192,6 +195,9 @@ private slots:
         QTest::newRow("half to even down") << "0.05" << 250;  // 250.5 -> 250
         QTest::newRow("half to even up") << "0.15" << 252;    // 251.5 -> 252
         QTest::newRow("garbage") << "abc" << 250;
+        QTest::newRow("not a number") << "nan" << 250;
+        QTest::newRow("infinite") << "-inf" << 250;
+        QTest::newRow("beyond an int") << "1e12" << std::numeric_limits<int>::max();
     }
     void gainFromText()
     {

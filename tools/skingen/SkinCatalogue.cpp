@@ -211,7 +211,7 @@ void addLists(Builder& b)
     const char* inputs[] = {"AUX", "BGM", "OPT", "COAX", "BT"};
     for (int i = 0; i < 5; ++i)
         b.add(251 + i, 49, 12, stripText(QString::fromLatin1(inputs[i])));
-    const char* reverbs[] = {"Custom", "Room", "Small Hall", "Large Hall", "Voicee", "Church", "Large Church"};
+    const char* reverbs[] = {"Custom", "Room", "Small Hall", "Large Hall", "Voice", "Church", "Large Church"};
     for (int i = 0; i < 7; ++i)
         b.add(318 + i, 70, 12, stripText(QString::fromLatin1(reverbs[i])));
     for (int i = 0; i < 11; ++i)

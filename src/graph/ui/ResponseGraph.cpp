@@ -306,15 +306,7 @@ void ResponseGraph::DragSelectedBand(float x, float y, bool qOnly)
     if (!qOnly) {
         const int index = FrequencyToIndex(geom_.XToFrequency(x));
         b.freqIndex = ClampFrequencyIndex(index, true, b.kind, page);
-        // The subwoofer's high-pass and low-pass markers do not cross.
-        if (page == kSubwooferPage && table_.SlotCount > kSubwooferLowPassSlot) {
-            const BandSlot& highPass = table_.sInfo[kSubwooferHighPassSlot];
-            const BandSlot& lowPass = table_.sInfo[kSubwooferLowPassSlot];
-            if (SelectedSlot_ == kSubwooferHighPassSlot && lowPass.freqIndex < b.freqIndex)
-                b.freqIndex = lowPass.freqIndex;
-            else if (SelectedSlot_ == kSubwooferLowPassSlot && b.freqIndex < highPass.freqIndex)
-                b.freqIndex = highPass.freqIndex;
-        }
+        keepSubwooferOrder(b);
         if (b.kind == KindEqBand)
             b.gainOrType = ClampGain(geom_.YToGainRaw(y));
     }
@@ -325,6 +317,18 @@ void ResponseGraph::DragSelectedBand(float x, float y, bool qOnly)
     tmrGradient_->stop();
     PendingSendSlot_ = SelectedSlot_;
     tmrDrawWave_->start();
+}
+
+void ResponseGraph::keepSubwooferOrder(BandSlot& b)
+{
+    if (store_.state.currentPage != kSubwooferPage || table_.SlotCount <= kSubwooferLowPassSlot)
+        return;
+    const BandSlot& highPass = table_.sInfo[kSubwooferHighPassSlot];
+    const BandSlot& lowPass = table_.sInfo[kSubwooferLowPassSlot];
+    if (SelectedSlot_ == kSubwooferHighPassSlot && lowPass.freqIndex < b.freqIndex)
+        b.freqIndex = lowPass.freqIndex;
+    else if (SelectedSlot_ == kSubwooferLowPassSlot && b.freqIndex < highPass.freqIndex)
+        b.freqIndex = highPass.freqIndex;
 }
 
 template <typename Write>
@@ -378,6 +382,40 @@ void ResponseGraph::StepSelectedQ(bool up)
         b.qIndex = ClampQ(up ? StepUp(b.qIndex) : StepDown(b.qIndex));
         storeWithSlotRule(b.address, b.address, [&b](ParamSlot& p) { p.qIndex = b.qIndex; });
     }
+}
+
+void ResponseGraph::StepSelectedGain(bool up)
+{
+    if (!validSlot(SelectedSlot_))
+        return;
+    BandSlot& b = table_.sInfo[SelectedSlot_];
+    if (b.kind != KindEqBand)
+        return;
+    b.gainOrType = ClampGain(b.gainOrType + (up ? 1 : -1));
+    storeWithSlotRule(b.address, b.address, [&b](ParamSlot& p) { p.gain = b.gainOrType; });
+}
+
+void ResponseGraph::StepSelectedFrequency(bool down)
+{
+    if (!validSlot(SelectedSlot_))
+        return;
+    BandSlot& b = table_.sInfo[SelectedSlot_];
+    b.freqIndex = ClampFrequencyIndex(b.freqIndex + (down ? -1 : 1), true, b.kind, store_.state.currentPage);
+    keepSubwooferOrder(b);
+}
+
+bool ResponseGraph::SelectedBandEditable() const
+{
+    if (table_.GraphLocked || !validSlot(SelectedSlot_))
+        return false;
+    const BandSlot& b = table_.sInfo[SelectedSlot_];
+    return !b.bandOff && !b.hidden;
+}
+
+void ResponseGraph::RecordUndoCoalesced()
+{
+    if (recordUndoCoalesced_)
+        recordUndoCoalesced_();
 }
 
 void ResponseGraph::ResetPageBands()

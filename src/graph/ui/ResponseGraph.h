@@ -66,6 +66,18 @@ public:
     void ResetPageBands();
     // Steps the selected band's Q (peaking) or slope (shelf) by one and stores it.
     void StepSelectedQ(bool up);
+    // Steps an equaliser band's gain by 0.1 dB (within -24 .. +12 dB) and stores it;
+    // a filter is left as it is.
+    void StepSelectedGain(bool up);
+    // Moves the selected band one frequency-table step (down when `down`) within its
+    // limits (and, on the subwoofer page, not across the other filter); WriteBackSelectedBand
+    // stores it.
+    void StepSelectedFrequency(bool down);
+    // Whether keys may change the selected band: the graph is not locked and the band
+    // is neither bypassed nor hidden.
+    bool SelectedBandEditable() const;
+    // One undo step for a run of edits (the history's coalesced record).
+    void RecordUndoCoalesced();
 
     // Drawing.
     void DrawBackground();
@@ -115,6 +127,9 @@ private:
     int FindBandSlider(int address, int slot);
     BandSlider* sliderOf(const BandSlot& slot);
     bool validSlot(int slot) const { return slot >= 0 && slot < table_.SlotCount; }
+    // On the subwoofer page the high-pass does not rise above the low-pass, nor the
+    // low-pass fall below the high-pass.
+    void keepSubwooferOrder(BandSlot& b);
     bool online() const;
     // Writes into the active slot and, unless the parameter is per bass mode, the other one.
     template <typename Write>
