@@ -67,6 +67,9 @@ void PageScreenshots::shoot(int step)
         }
     }
     if (step == kShotCount) {
+        for (const WindowShot& shot : std::as_const(windowShots_))
+            if (!shot(folder_))
+                failed_ = true;
         QApplication::exit(failed_ ? 1 : 0);
         return;
     }

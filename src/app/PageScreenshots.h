@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QList>
 #include <QObject>
 #include <QString>
+
+#include <functional>
 
 class QWidget;
 
@@ -19,7 +22,12 @@ class PageScreenshots : public QObject {
 public:
     static constexpr int kOnlineWaitMs = 15000;
 
+    // A picture of a further window, taken after the pages: saves its files into the folder
+    // and tells whether it could.
+    using WindowShot = std::function<bool(const QString& folder)>;
+
     PageScreenshots(QWidget& frame, frmEQ& window, QString folder, QObject* parent = nullptr);
+    void addWindowShot(WindowShot shot) { windowShots_ << std::move(shot); }
     void Start();
 
 private:
@@ -29,6 +37,7 @@ private:
     QWidget& frame_;
     frmEQ& window_;
     QString folder_;
+    QList<WindowShot> windowShots_;
     int waitedMs_ = 0;
     bool failed_ = false;
 };

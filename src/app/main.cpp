@@ -3,6 +3,7 @@
 #include "admin/AccessSettings.h"
 #include "admin/CmdPassword.h"
 #include "admin/OnlineAccessChecks.h"
+#include "app/ModeLibraryScreenshot.h"
 #include "app/PageScreenshots.h"
 #include "common/ProgramFolders.h"
 #include "model/HiddenFlags.h"
@@ -13,10 +14,13 @@
 #include "link/LinkSession.h"
 #include "link/UsbComm.h"
 #include "model/ParamStore.h"
+#include "presets/ui/ModeLibraryWindow.h"
+#include "presets/ui/QtPresetDialogs.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QMenuBar>
+#include <QPointer>
 #include <QScreen>
 #include <QTimer>
 
@@ -50,8 +54,8 @@ int main(int argc, char** argv)
     auto framePtr = std::make_unique<vt::mdiMain>(*store);
     vt::mdiMain& frame = *framePtr;
     vt::MessageBoxNotifier notifier(&frame);
-    auto* window = new vt::frmEQ({*store, notifier, skin,
-                                      vt::ProgramDataFolder(QCoreApplication::applicationDirPath()), &hidden});
+    const QString programData = vt::ProgramDataFolder(QCoreApplication::applicationDirPath());
+    auto* window = new vt::frmEQ({*store, notifier, skin, programData, &hidden});
     frame.LoadMainWindow(window);
 
     // The processor on USB (or the emulator's virtual device) and the link with it.
@@ -68,6 +72,17 @@ int main(int argc, char** argv)
     QObject::connect(&session, &vt::LinkSession::busyChanged, frame.menuBar(),
                      [&frame](bool busy) { frame.menuBar()->setEnabled(!busy); });
 
+    // The "File" window: the processor's stored modes and the preset files of the preset folder.
+    vt::QtPresetDialogs presetDialogs(vt::PresetFolder(programData), &frame);
+    const vt::ModeLibraryWindow::Services fileServices{*store, session, notifier, presetDialogs, window->history()};
+    QPointer<vt::ModeLibraryWindow> fileWindow;
+    QObject::connect(&frame, &vt::mdiMain::fileRequested, &frame, [&] {
+        const bool opening = !fileWindow;
+        vt::ModeLibraryWindow::OpenOrRaise(fileWindow, fileServices, &frame);
+        if (opening)
+            frame.registerWindow(fileWindow);
+    });
+
     // Without a window manager (a bare X server) "maximised" alone leaves the frame small.
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         frame.setGeometry(screen->availableGeometry());
@@ -83,6 +98,7 @@ int main(int argc, char** argv)
     std::unique_ptr<vt::PageScreenshots> walk;
     if (options.isSet(screenshots)) {
         walk = std::make_unique<vt::PageScreenshots>(frame, *window, options.value(screenshots));
+        walk->addWindowShot([&frame](const QString& folder) { return vt::ShootModeLibrarySaving(frame, folder); });
         walk->Start();
     } else if (options.isSet(screenshot)) {
         QTimer::singleShot(1500, &frame, [&frame, path = options.value(screenshot)] {

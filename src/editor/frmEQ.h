@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 
+class QLabel;
 class QTimer;
 
 namespace vt {
@@ -85,6 +86,12 @@ public:
 
     void cmdMinForm_Click();
     void cmdExit_Click();
+    // Before the window closes or the link is switched off: offers to save edits that are not
+    // saved into the current mode. False: the user chose to stay.
+    bool ConfirmLeaving();
+    // The stored mode the processor plays, "Mode 3", with " *" while it holds unsaved edits;
+    // empty while offline.
+    QLabel* modeStatus() const { return modeStatus_; }
     // Closes the main window: stops its timers, asks the frame to close the other windows,
     // clears mainWindowLoaded.
     void Unload();
@@ -106,6 +113,7 @@ private:
     void createControls();
     void applyLayout();
     void placeProgressBar();
+    void showModeStatus();
 
     Services services_;
     WindowLayout layout_;
@@ -120,6 +128,7 @@ private:
     QWidget* picture3_ = nullptr;
     PageBackground* picture4_ = nullptr;
     C_ProgressBar* progressBar_ = nullptr;
+    QLabel* modeStatus_ = nullptr;
     std::unique_ptr<ScrollBarBandSliders> bandSliders_;
     std::unique_ptr<MainPages> mainPages_;
     EditHandlers* handlers_ = nullptr;

@@ -3,6 +3,7 @@
 #include "editor/frmEQ.h"
 #include "model/ParamStore.h"
 
+#include <QCloseEvent>
 #include <QGuiApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -73,6 +74,15 @@ void mdiMain::LoadMainWindow(frmEQ* window)
     sub_->show();
     connect(window, &frmEQ::minimiseRequested, sub_, &QMdiSubWindow::showMinimized);
     connect(window, &frmEQ::unloaded, this, &mdiMain::onMainWindowUnloaded);
+}
+
+void mdiMain::closeEvent(QCloseEvent* e)
+{
+    if (main_ && loaded() && !main_->ConfirmLeaving()) {
+        e->ignore();
+        return;
+    }
+    QMainWindow::closeEvent(e);
 }
 
 void mdiMain::registerWindow(QWidget* window)

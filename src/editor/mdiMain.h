@@ -41,6 +41,10 @@ signals:
     void administratorRequested();
     void keyChosen(int index);
 
+protected:
+    // The frame's close box: the main window may first offer to save unsaved edits.
+    void closeEvent(QCloseEvent* e) override;
+
 private:
     bool loaded() const;
     void onMainWindowUnloaded();

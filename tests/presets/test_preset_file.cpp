@@ -3,6 +3,7 @@
 #include "presets/PresetFile.h"
 #include "presets/SavePresetFlow.h"
 #include "support/RecordingNotifier.h"
+#include "support/ScriptedPresetDialogs.h"
 
 #include <QDir>
 #include <QFile>
@@ -18,21 +19,7 @@ using namespace vt;
 
 namespace {
 
-class ScriptedDialogs : public PresetDialogs {
-public:
-    QString answer;
-    QStringList asked;
-    QString BrowsePresetFile(const QString& extension) override
-    {
-        asked << "browse " + extension;
-        return answer;
-    }
-    QString AskPresetFileName(const QString& extension) override
-    {
-        asked << "save " + extension;
-        return answer;
-    }
-};
+using ScriptedDialogs = test::ScriptedPresetDialogs;
 
 QByteArray ReadAll(const QString& path)
 {
