@@ -4,11 +4,13 @@
 // reports counted in the same run: (output reports + input reports) x 1 ms.
 
 #include "LinkRig.h"
-#include "common/Notifier.h"
 #include "history/EditHistory.h"
 #include "presets/OpenPresetFlow.h"
 #include "presets/PresetFile.h"
+#include "support/QtBenchmarkMain.h"
 #include "support/ScriptedPresetDialogs.h"
+#include "support/SilentNotifier.h"
+#include "support/WireTime.h"
 
 #include <benchmark/benchmark.h>
 
@@ -16,26 +18,15 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
-#include <chrono>
-#include "support/QtBenchmarkMain.h"
-
 using namespace vt;
 
 namespace {
 
 constexpr int kIntervalMs = 1;
 
-class SilentNotifier : public Notifier {
-public:
-    void warn(const QString&) override { ++messages; }
-    bool question(const QString&) override { return false; }
-    void error(const QString&) override { ++messages; }
-    int messages = 0;
-};
-
 void BM_OpenPresetFileOnline(benchmark::State& state)
 {
-    SilentNotifier notifier;
+    bench::SilentNotifier notifier;
     test::LinkRig rig(notifier);
     emu::EmulatorOptions options;
     options.intervalMs = kIntervalMs;
@@ -58,28 +49,11 @@ void BM_OpenPresetFileOnline(benchmark::State& state)
     QTimer moveTimer;
     EditHistory history(*rig.store, &moveTimer);
 
-    double seconds = 0;
-    qint64 reports = 0;
-    for (auto _ : state) {
-        rig.usb->ResetStats();
-        const auto start = std::chrono::steady_clock::now();
-        if (OpenPresetFile(dialogs, *rig.store, *rig.session, notifier, history) != OpenPresetResult::Opened) {
-            state.SkipWithError("opening the preset failed");
-            return;
-        }
-        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        const UsbCommStats stats = rig.usb->Stats();
-        reports += stats.reportsOut + stats.reportsIn;
-        state.counters["reports_out"] = double(stats.reportsOut);
-        state.counters["reports_in"] = double(stats.reportsIn);
-    }
-    const double iterations = double(state.iterations());
-    const double elapsedMs = seconds / iterations * 1e3;
-    const double limitMs = double(reports) / iterations * kIntervalMs;
-    state.counters["elapsed_ms"] = elapsedMs;
-    state.counters["limit_ms"] = limitMs;
     // The target is at most 1.3.
-    state.counters["ratio"] = elapsedMs / limitMs;
+    bench::MeasureAgainstWire(
+        state, *rig.usb, kIntervalMs,
+        [&] { return OpenPresetFile(dialogs, *rig.store, *rig.session, notifier, history) == OpenPresetResult::Opened; },
+        "opening the preset failed");
     if (notifier.messages)
         state.SkipWithError("the link complained");
 }

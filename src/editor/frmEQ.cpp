@@ -127,7 +127,6 @@ void frmEQ::createChildren()
 
     modeStatus_ = new QLabel(picture4_);
     modeStatus_->setObjectName(QStringLiteral("ModeStatus"));
-    modeStatus_->setAccessibleName(QStringLiteral("Stored mode"));
     modeStatus_->setGeometry(kModeStatusRect);
     modeStatus_->setStyleSheet(QStringLiteral("color: rgb(214, 217, 222);"));
 

@@ -442,11 +442,13 @@ private slots:
         FileRig::Press(w->Command1);  // Mode 2 is current
         QCOMPARE(f.store().state.currentMode, 1);
 
-        // A preset unlike the processor's: other gains on SING and DISCO, another volume.
+        // A preset unlike the processor's: other gains on SING and DISCO, another volume (the
+        // same on both sides, as the editor keeps what is not per bass mode).
         auto preset = std::make_unique<SlotTable>(f.store().ParamTable);
         (*preset)[kSlotSing][0].gain = 320;
         (*preset)[kSlotDisco][0].gain = 140;
         (*preset)[kSlotSing][1028].value = 33;
+        (*preset)[kSlotDisco][1028].value = 33;
         (*preset)[kSlotSing][addr::MasterVolumeFirst].value = 44;
         const QString path = files.filePath(QStringLiteral("venue.VT"));
         QVERIFY(WritePresetFile(path, *preset));
@@ -514,7 +516,7 @@ private slots:
         QCOMPARE(status->text(), QString("Mode 1"));
         f.Edit();
         QCOMPARE(status->text(), QString("Mode 1 *"));
-        QCOMPARE(status->accessibleName(), QString("Stored mode"));
+        QCOMPARE(QAccessible::queryAccessibleInterface(status)->text(QAccessible::Name), QString("Mode 1 *"));
 
         if (clearedBy == "reconnect") {
             f.rig.notifier.choices << Notifier::Choice::No;

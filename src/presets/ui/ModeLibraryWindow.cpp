@@ -15,6 +15,8 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include <algorithm>
+
 namespace vt {
 namespace {
 
@@ -151,10 +153,8 @@ void ModeLibraryWindow::Command2_Click()
 
 void ModeLibraryWindow::Command20_Click()
 {
-    // The window stays disabled from the upload to the end of the read-back.
-    setBusy(true);
+    // The link shows the upload and the read-back here; no event runs between the two.
     OpenPresetFile(services_.dialogs, services_.store, services_.link, services_.notifier, services_.history);
-    setBusy(false);
 }
 
 void ModeLibraryWindow::Command3_Click()
