@@ -84,13 +84,13 @@ private:
 bool ReadEntry(const QJsonObject& o, const QString& where, const FormLayout& sofar, FormEntry* e, QString* problem)
 {
     Fields f(o, where, problem);
-    f.allowOnly(kControlKeys);
     e->name = f.text("name");
     if (e->name.isEmpty()) {
         f.fail(QStringLiteral("a control without name"));
         return false;
     }
     Fields named(o, where + QStringLiteral(": ") + e->name, problem);
+    named.allowOnly(kControlKeys);
     const QString kind = named.text("kind");
     bool known = false;
     for (const KindName& k : kKindNames) {
