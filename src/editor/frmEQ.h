@@ -17,9 +17,12 @@ class QTimer;
 
 namespace vt {
 
+class BassModes;
 class C_ProgressBar;
+class CopyButtons;
 class EditHandlers;
 class EditHistory;
+class KeyShift;
 class LinkSession;
 class MainPages;
 class MBtnFlag;
@@ -69,6 +72,9 @@ public:
     FormControls& controls() { return controls_; }
     MainPages& pages() { return *mainPages_; }
     EditHandlers& handlers() { return *handlers_; }
+    BassModes& bassModes() { return *bassModes_; }
+    KeyShift& keyShift() { return *keyShift_; }
+    CopyButtons& copyButtons() { return *copyButtons_; }
     QWidget* pageContainer(int page) const;
     ResponseGraph* graphArea() const { return picture1_; }
     QWidget* toolStrip() const;
@@ -86,6 +92,8 @@ public:
 
     void cmdMinForm_Click();
     void cmdExit_Click();
+    // The frame's key menu entry k ("Key: -5" .. "Key: +5").
+    void cmdToneID_Click(int k);
     // Before the window closes or the link is switched off: offers to save edits that are not
     // saved into the current mode. False: the user chose to stay.
     bool ConfirmLeaving();
@@ -132,6 +140,9 @@ private:
     std::unique_ptr<ScrollBarBandSliders> bandSliders_;
     std::unique_ptr<MainPages> mainPages_;
     EditHandlers* handlers_ = nullptr;
+    BassModes* bassModes_ = nullptr;
+    KeyShift* keyShift_ = nullptr;
+    CopyButtons* copyButtons_ = nullptr;
     bool activated_ = false;
     bool unloaded_ = false;
 };

@@ -1,5 +1,6 @@
 #include "editor/mdiMain.h"
 
+#include "editor/KeyShift.h"
 #include "editor/frmEQ.h"
 #include "model/ParamStore.h"
 
@@ -74,6 +75,9 @@ void mdiMain::LoadMainWindow(frmEQ* window)
     sub_->show();
     connect(window, &frmEQ::minimiseRequested, sub_, &QMdiSubWindow::showMinimized);
     connect(window, &frmEQ::unloaded, this, &mdiMain::onMainWindowUnloaded);
+    // The key shift button pops up the frame's key menu; its entries go back to the window.
+    connect(&window->keyShift(), &KeyShift::keyMenuRequested, keyMenu_, [this](const QPoint& at) { keyMenu_->popup(at); });
+    connect(this, &mdiMain::keyChosen, window, &frmEQ::cmdToneID_Click);
 }
 
 void mdiMain::closeEvent(QCloseEvent* e)
