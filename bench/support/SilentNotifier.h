@@ -1,10 +1,12 @@
 #pragma once
 
+// A Notifier for benchmarks: counts the messages (a run that gets any is spoiled) and
+// answers every question with No.
+
 #include "common/Notifier.h"
 
 namespace vt::bench {
 
-// Counts the messages a measured run shows (there should be none) and answers No.
 class SilentNotifier : public Notifier {
 public:
     void warn(const QString&) override { ++messages; }

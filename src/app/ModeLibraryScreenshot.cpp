@@ -48,9 +48,6 @@ private:
 
 bool ShootModeLibrarySaving(mdiMain& frame, const QString& folder)
 {
-    // A pop-up menu left open by an earlier picture would take the input.
-    if (QWidget* popup = QApplication::activePopupWidget())
-        popup->close();
     frame.fileAction()->trigger();
     auto* window = frame.findChild<ModeLibraryWindow*>();
     if (!window) {

@@ -79,10 +79,7 @@ void PageScreenshots::shoot(int step)
         }
     }
     if (step == kShotCount) {
-        for (const WindowShot& shot : std::as_const(windowShots_))
-            if (!shot(folder_))
-                failed_ = true;
-        QApplication::exit(failed_ ? 1 : 0);
+        shootWindow(0);
         return;
     }
     const Shot& shot = kShots[step];
@@ -92,6 +89,22 @@ void PageScreenshots::shoot(int step)
         window_.handlers().Command3_Click(shot.effectView);
     setScene(shot.scene);
     QTimer::singleShot(kSettleMs, this, [this, step] { shoot(step + 1); });
+}
+
+void PageScreenshots::shootWindow(int index)
+{
+    // A pop-up left open by the last page's scene would take the further windows' input.
+    while (QWidget* popup = QApplication::activePopupWidget())
+        popup->close();
+    if (index == windowShots_.size()) {
+        QApplication::exit(failed_ ? 1 : 0);
+        return;
+    }
+    windowShots_[index](folder_, [this, index](bool saved) {
+        if (!saved)
+            failed_ = true;
+        QTimer::singleShot(0, this, [this, index] { shootWindow(index + 1); });
+    });
 }
 
 void PageScreenshots::setScene(Scene scene)

@@ -26,26 +26,27 @@ public:
     // What a picture shows beyond its page; each scene builds on the ones before it.
     enum class Scene { Page, Disco, AutoControl, KeyMenu };
 
-    // A picture of a further window, taken after the pages: saves its files into the folder
-    // and tells whether it could.
-    using WindowShot = std::function<bool(const QString& folder)>;
+    // A further window's picture, taken after the pages: saves it into the folder, then
+    // calls done (false when it could not be saved).
+    using WindowShot = std::function<void(const QString& folder, std::function<void(bool saved)> done)>;
 
     PageScreenshots(QWidget& frame, frmEQ& window, QString folder, QObject* parent = nullptr);
-    void addWindowShot(WindowShot shot) { windowShots_ << std::move(shot); }
+    void AddWindowShot(WindowShot shot) { windowShots_.append(std::move(shot)); }
     void Start();
 
 private:
     void waitForLink();
     void shoot(int step);
+    void shootWindow(int index);
     void setScene(Scene scene);
     QPixmap grabWithPopups();
 
     QWidget& frame_;
     frmEQ& window_;
     QString folder_;
-    QList<WindowShot> windowShots_;
     int waitedMs_ = 0;
     bool failed_ = false;
+    QList<WindowShot> windowShots_;
 };
 
 } // namespace vt

@@ -43,6 +43,19 @@ mdiMain::mdiMain(ParamStore& store, QWidget* parent)
             emit administratorRequested();
     });
 
+    tools_ = menuBar()->addMenu(QStringLiteral("Tools"));
+    tools_->setObjectName(QStringLiteral("toolsMenu"));
+    commLog_ = tools_->addAction(QStringLiteral("Communication Log"));
+    menuVisibility_ = tools_->addAction(QStringLiteral("Menu Visibility…"));
+    connect(commLog_, &QAction::triggered, this, [this] {
+        if (loaded())
+            emit commLogRequested();
+    });
+    connect(menuVisibility_, &QAction::triggered, this, [this] {
+        if (loaded())
+            emit menuVisibilityRequested();
+    });
+
     keyMenu_ = new QMenu(this);
     keyMenu_->setObjectName(QStringLiteral("keyMenu"));
     for (int index = 0; index <= 10; ++index) {

@@ -36,7 +36,7 @@ EditorRig::~EditorRig()
 void EditorRig::createWindow(ParamStore& store)
 {
     frame = std::make_unique<mdiMain>(store);
-    window_ = new frmEQ({store, notifier, skin, programFolder.path()});
+    window_ = new frmEQ({store, notifier, skin, programFolder.path(), &hidden});
     frame->LoadMainWindow(window_);
     frame->resize(1400, 900);
     frame->show();

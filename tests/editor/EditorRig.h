@@ -66,6 +66,8 @@ public:
     // The link timing StartOnline uses.
     LinkTiming timing = EditorTiming();
     QTemporaryDir programFolder;
+    // The hidden addresses the controls and the graph read (all shown unless a test hides some).
+    HiddenFlagTable hidden{};
     RecordingNotifier notifier;
     SkinImages skin;
     std::unique_ptr<LinkRig> link;
