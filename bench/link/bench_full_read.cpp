@@ -5,14 +5,13 @@
 
 #include "LinkRig.h"
 #include "link/FrameCodec.h"
+#include "support/QtBenchmarkMain.h"
+#include "support/SilentNotifier.h"
+#include "support/WireTime.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
-
-#include <chrono>
-#include "support/QtBenchmarkMain.h"
-#include "support/SilentNotifier.h"
 
 using namespace vt;
 
@@ -32,28 +31,10 @@ void BM_SessionFullRead(benchmark::State& state)
         return;
     }
 
-    double seconds = 0;
-    qint64 reports = 0;
-    for (auto _ : state) {
-        rig.usb->ResetStats();
-        const auto start = std::chrono::steady_clock::now();
-        if (!rig.session->FullRead(0, true, RecallModeBlock)) {
-            state.SkipWithError("the full read failed");
-            return;
-        }
-        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        const UsbCommStats stats = rig.usb->Stats();
-        reports += stats.reportsOut + stats.reportsIn;
-        state.counters["reports_out"] = double(stats.reportsOut);
-        state.counters["reports_in"] = double(stats.reportsIn);
-    }
-    const double iterations = double(state.iterations());
-    const double elapsedMs = seconds / iterations * 1e3;
-    const double limitMs = double(reports) / iterations * kIntervalMs;
-    state.counters["elapsed_ms"] = elapsedMs;
-    state.counters["limit_ms"] = limitMs;
     // The target is at most 1.3.
-    state.counters["ratio"] = elapsedMs / limitMs;
+    bench::MeasureAgainstWire(state, *rig.usb, kIntervalMs,
+                              [&rig] { return rig.session->FullRead(0, true, RecallModeBlock); },
+                              "the full read failed");
     if (notifier.messages)
         state.SkipWithError("the link complained");
 }

@@ -19,9 +19,9 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
-#include <chrono>
 #include <memory>
 #include "support/QtBenchmarkMain.h"
+#include "support/WireTime.h"
 
 using namespace vt;
 
@@ -115,27 +115,9 @@ void BM_FullReadExchange(benchmark::State& state)
         return;
     }
 
-    double seconds = 0;
-    qint64 reports = 0;
-    for (auto _ : state) {
-        exchange.comm->ResetStats();
-        const auto start = std::chrono::steady_clock::now();
-        if (!exchange.FullReadSequence()) {
-            state.SkipWithError("exchange failed");
-            return;
-        }
-        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        const UsbCommStats stats = exchange.comm->Stats();
-        reports += stats.reportsOut + stats.reportsIn;
-        state.counters["reports_out"] = double(stats.reportsOut);
-        state.counters["reports_in"] = double(stats.reportsIn);
-    }
-    const double iterations = double(state.iterations());
-    const double limitMs = double(reports) / iterations * kIntervalMs;
-    state.counters["elapsed_ms"] = seconds / iterations * 1e3;
-    state.counters["limit_ms"] = limitMs;
     // At most 1.3 is the target: the exchange costs little beyond the wire.
-    state.counters["ratio"] = seconds / iterations * 1e3 / limitMs;
+    bench::MeasureAgainstWire(state, *exchange.comm, kIntervalMs, [&exchange] { return exchange.FullReadSequence(); },
+                              "exchange failed");
 }
 BENCHMARK(BM_FullReadExchange)->Iterations(20)->Unit(benchmark::kMillisecond);
 

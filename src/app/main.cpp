@@ -4,6 +4,7 @@
 #include "admin/CmdPassword.h"
 #include "admin/MenuFlags.h"
 #include "admin/OnlineAccessChecks.h"
+#include "app/ModeLibraryScreenshot.h"
 #include "app/PageScreenshots.h"
 #include "app/ToolWindowShots.h"
 #include "app/ToolWindows.h"
@@ -19,6 +20,8 @@
 #include "link/ui/CommIndicator.h"
 #include "link/UsbComm.h"
 #include "model/ParamStore.h"
+#include "presets/ui/ModeLibraryWindow.h"
+#include "presets/ui/QtPresetDialogs.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -90,6 +93,17 @@ int main(int argc, char** argv)
     QObject::connect(&frame, &vt::mdiMain::commLogRequested, &tools, &vt::ToolWindows::OpenCommIndicator);
     QObject::connect(&frame, &vt::mdiMain::menuVisibilityRequested, &tools, &vt::ToolWindows::OpenMenuShowFrm);
 
+    // The "File" window: the processor's stored modes and the preset files of the preset folder.
+    vt::QtPresetDialogs presetDialogs(vt::PresetFolder(dataFolder), &frame);
+    const vt::ModeLibraryWindow::Services fileServices{*store, session, notifier, presetDialogs, window->history()};
+    QPointer<vt::ModeLibraryWindow> fileWindow;
+    QObject::connect(&frame, &vt::mdiMain::fileRequested, &frame, [&] {
+        const bool opening = !fileWindow;
+        vt::ModeLibraryWindow::OpenOrRaise(fileWindow, fileServices, &frame);
+        if (opening)
+            frame.registerWindow(fileWindow);
+    });
+
     // Without a window manager (a bare X server) "maximised" alone leaves the frame small.
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         frame.setGeometry(screen->availableGeometry());
@@ -105,6 +119,9 @@ int main(int argc, char** argv)
     std::unique_ptr<vt::PageScreenshots> walk;
     if (options.isSet(screenshots)) {
         walk = std::make_unique<vt::PageScreenshots>(frame, *window, options.value(screenshots));
+        walk->AddWindowShot([&frame](const QString& folder, std::function<void(bool)> done) {
+            done(vt::ShootModeLibrarySaving(frame, folder));
+        });
         vt::AddToolWindowShots(*walk, tools, session);
         walk->Start();
     } else if (options.isSet(screenshot)) {

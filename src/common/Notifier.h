@@ -8,6 +8,8 @@ namespace vt {
 // message boxes in the program, recorded texts and scripted answers in tests.
 class Notifier {
 public:
+    enum class Choice { Yes, No, Cancel };
+
     virtual ~Notifier() = default;
     // Warning icon and an OK button.
     virtual void warn(const QString& text) = 0;
@@ -15,6 +17,8 @@ public:
     virtual bool question(const QString& text) = 0;
     // Error icon and an OK button.
     virtual void error(const QString& text) = 0;
+    // Yes/No/Cancel question. A notifier that cannot offer Cancel asks the Yes/No question.
+    virtual Choice choose(const QString& text) { return question(text) ? Choice::Yes : Choice::No; }
 };
 
 } // namespace vt

@@ -17,6 +17,16 @@ bool MessageBoxNotifier::question(const QString& text)
     return QMessageBox::question(parent_, kTitle, text, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
 }
 
+Notifier::Choice MessageBoxNotifier::choose(const QString& text)
+{
+    switch (QMessageBox::question(parent_, kTitle, text, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
+                                  QMessageBox::Cancel)) {
+    case QMessageBox::Yes: return Choice::Yes;
+    case QMessageBox::No: return Choice::No;
+    default: return Choice::Cancel;  // also the window's close box and Escape
+    }
+}
+
 void MessageBoxNotifier::error(const QString& text)
 {
     QMessageBox::critical(parent_, kTitle, text, QMessageBox::Ok);

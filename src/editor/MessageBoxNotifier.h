@@ -15,6 +15,7 @@ public:
     void warn(const QString& text) override;
     bool question(const QString& text) override;
     void error(const QString& text) override;
+    Choice choose(const QString& text) override;
 
 private:
     QWidget* parent_;

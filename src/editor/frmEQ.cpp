@@ -22,10 +22,12 @@
 #include "history/EditHistory.h"
 #include "link/LinkSession.h"
 #include "model/ParamStore.h"
+#include "presets/StoredModeFlows.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QEvent>
+#include <QLabel>
 #include <QPainter>
 #include <QResizeEvent>
 #include <QTimer>
@@ -44,6 +46,8 @@ constexpr int kNoPendingSend = 255;
 const QString kWindowContainer = QStringLiteral("frmEQ");
 const QString kTopStrip = QStringLiteral("Picture2");
 const QString kToolStrip = QStringLiteral("Picture4");
+// The stored mode's status text in the tool strip, right of the key button.
+const QRect kModeStatusRect(296, 4, 110, 22);
 
 } // namespace
 
@@ -126,6 +130,11 @@ void frmEQ::createChildren()
     progressBar_ = new C_ProgressBar(this);
     progressBar_->setObjectName(QStringLiteral("ProgressBar1"));
     progressBar_->hide();
+
+    modeStatus_ = new QLabel(picture4_);
+    modeStatus_->setObjectName(QStringLiteral("ModeStatus"));
+    modeStatus_->setGeometry(kModeStatusRect);
+    modeStatus_->setStyleSheet(QStringLiteral("color: rgb(214, 217, 222);"));
 
     createControls();
 
@@ -255,8 +264,34 @@ void frmEQ::cmdMinForm_Click()
     emit minimiseRequested();
 }
 
+bool frmEQ::ConfirmLeaving()
+{
+    if (!link_)
+        return true;
+    return OfferToSaveEdits(services_.store, *link_, services_.notifier, [this](bool busy) { SetBusy(busy); });
+}
+
+void frmEQ::showModeStatus()
+{
+    const SharedState& state = services_.store.state;
+    QString text;
+    QString tip;
+    if (IsSet(state.online)) {
+        text = QStringLiteral("Mode %1").arg(state.currentMode + 1);
+        if (IsSet(state.unsavedEdits)) {
+            tip = QStringLiteral("Changes not saved into %1").arg(text);
+            text += QStringLiteral(" *");
+        }
+    }
+    modeStatus_->setText(text);
+    modeStatus_->setToolTip(tip);
+    modeStatus_->setAccessibleDescription(tip);
+}
+
 void frmEQ::cmdExit_Click()
 {
+    if (!ConfirmLeaving())
+        return;
     // Asked before closing: closing ends every wait, and the answer would always be no.
     const bool requestWaiting = link_ && link_->IsWaiting();
     if (link_)

@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 
+class QLabel;
 class QTimer;
 
 namespace vt {
@@ -91,6 +92,12 @@ public:
     void cmdExit_Click();
     // The frame's key menu entry k ("Key: -5" .. "Key: +5").
     void cmdToneID_Click(int k);
+    // Before the window closes or the link is switched off: offers to save edits that are not
+    // saved into the current mode. False: the user chose to stay.
+    bool ConfirmLeaving();
+    // The stored mode the processor plays, "Mode 3", with " *" while it holds unsaved edits;
+    // empty while offline.
+    QLabel* modeStatus() const { return modeStatus_; }
     // Closes the main window: stops its timers, asks the frame to close the other windows,
     // clears mainWindowLoaded.
     void Unload();
@@ -112,6 +119,7 @@ private:
     void createControls();
     void applyLayout();
     void placeProgressBar();
+    void showModeStatus();
 
     Services services_;
     WindowLayout layout_;
@@ -125,6 +133,7 @@ private:
     QWidget* picture3_ = nullptr;
     PageBackground* picture4_ = nullptr;
     C_ProgressBar* progressBar_ = nullptr;
+    QLabel* modeStatus_ = nullptr;
     std::unique_ptr<ScrollBarBandSliders> bandSliders_;
     std::unique_ptr<MainPages> mainPages_;
     EditHandlers* handlers_ = nullptr;

@@ -45,8 +45,16 @@ void frmEQ::AttachLink(LinkSession& link)
     if (MBtnFlag* status = controls_.cmdConnectStatus) {
         status->setValue(link.status());
         connect(&link, &LinkSession::statusChanged, status, &MBtnFlag::setValue);
-        connect(status, &MBtnFlag::Click, &link, &LinkSession::ToggleLink);
+        connect(status, &MBtnFlag::Click, this, [this, &link] {
+            // Switching off leaves the edits to the next going online, which recalls the stored mode.
+            if (!IsSet(services_.store.state.linkDisabled) && !ConfirmLeaving())
+                return;
+            link.ToggleLink();
+        });
     }
+    connect(&link, &LinkSession::statusChanged, this, &frmEQ::showModeStatus);
+    connect(&link, &LinkSession::modeStatusChanged, this, &frmEQ::showModeStatus);
+    showModeStatus();
     connect(&link, &LinkSession::busyChanged, this, &frmEQ::SetBusy);
     connect(&link, &LinkSession::transferProgress, progressBar_, [this](int done, int total) {
         progressBar_->setMaxValue(total);

@@ -4,6 +4,7 @@
 #include "editor/frmEQ.h"
 #include "model/ParamStore.h"
 
+#include <QCloseEvent>
 #include <QGuiApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -92,6 +93,15 @@ void mdiMain::LoadMainWindow(frmEQ* window)
     // The key shift button pops up the frame's key menu; its entries go back to the window.
     connect(&window->keyShift(), &KeyShift::keyMenuRequested, keyMenu_, [this](const QPoint& at) { keyMenu_->popup(at); });
     connect(this, &mdiMain::keyChosen, window, &frmEQ::cmdToneID_Click);
+}
+
+void mdiMain::closeEvent(QCloseEvent* e)
+{
+    if (main_ && loaded() && !main_->ConfirmLeaving()) {
+        e->ignore();
+        return;
+    }
+    QMainWindow::closeEvent(e);
 }
 
 void mdiMain::registerWindow(QWidget* window)

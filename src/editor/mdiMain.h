@@ -47,6 +47,10 @@ signals:
     void menuVisibilityRequested();
     void keyChosen(int index);
 
+protected:
+    // The frame's close box: the main window may first offer to save unsaved edits.
+    void closeEvent(QCloseEvent* e) override;
+
 private:
     bool loaded() const;
     void onMainWindowUnloaded();

@@ -96,6 +96,8 @@ bool LinkSession::FullRead(int mode, bool withPreliminaries, int command)
             }
         }
         SyncSlots(store_.ParamTable);
+        // The store is the processor's stored mode again.
+        store_.state.unsavedEdits = kFalse;
         ok = true;
     } while (false);
 
@@ -113,6 +115,7 @@ void LinkSession::finishFullRead()
     emit busyChanged(false);
     emit pageRefreshRequested();
     emit historyClearRequested();
+    emit modeStatusChanged();
     fullReadRunning_ = false;
 }
 

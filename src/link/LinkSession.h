@@ -95,9 +95,11 @@ public:
     void ToggleLink();
 
     // --- write-through --------------------------------------------------------
-    // Sends ParamTable at the active slot of address; true when acknowledged.
+    // Sends ParamTable at the active slot of address; true when acknowledged. The working
+    // set then holds unsaved edits (unsavedEdits).
     bool WriteParam(int address);
-    // Saves the processor's working parameters into stored mode 0 .. 10.
+    // Saves the processor's working parameters into stored mode 0 .. 10; acknowledged, the
+    // mode becomes currentMode and the working set holds no unsaved edits.
     bool SaveModeOnDevice(int mode);
     // Writes TransferTable into stored mode 0 .. 10, group by group. Every group
     // is encoded before the first is sent: a table that cannot be encoded leaves
@@ -158,6 +160,8 @@ signals:
     void keyShiftReset();
     // The blink flag flipped: the graph redraws its selected marker.
     void blinkToggled(bool large);
+    // currentMode or unsavedEdits may have changed (an edit was written, a mode saved or read).
+    void modeStatusChanged();
 
 private:
     // ReceiveObserver
@@ -174,6 +178,7 @@ private:
     void dropLink(bool showMessage);
     bool readGroup(int command, int side, int mode, int group);
     void finishFullRead();
+    void setUnsavedEdits(bool edited);
 
     ParamStore& store_;
     Notifier& notifier_;

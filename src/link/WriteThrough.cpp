@@ -31,12 +31,24 @@ constexpr char kAccepted = 'S';
 
 bool LinkSession::WriteParam(int address)
 {
+    // Marked before the send: an unanswered write may still have reached the processor.
+    setUnsavedEdits(true);
     return SendCommand(WriteItem, 0, address);
 }
 
 bool LinkSession::SaveModeOnDevice(int mode)
 {
-    return SendCommand(SaveToMode, mode, 0);
+    if (!SendCommand(SaveToMode, mode, 0))
+        return false;
+    store_.state.currentMode = mode;
+    setUnsavedEdits(false);
+    return true;
+}
+
+void LinkSession::setUnsavedEdits(bool edited)
+{
+    store_.state.unsavedEdits = edited ? kTrue : kFalse;
+    emit modeStatusChanged();
 }
 
 bool LinkSession::UploadMode(int mode)

@@ -22,6 +22,10 @@ struct SharedState {
     Flag16 deviceVariantB = kFalse;
     std::array<std::uint8_t, kPasswordDigitCount> passwordDigits{};
     Flag16 mainWindowLoaded = kFalse;
+    Flag16 modeManagerOpen = kFalse;  // the "File" window is open
+    // The processor's working set was edited since it was last recalled, read or saved into
+    // a stored mode: going online again (which recalls the stored mode) would lose the edits.
+    Flag16 unsavedEdits = kFalse;
 };
 
 } // namespace vt

@@ -4,6 +4,7 @@
 #include "presets/PresetFile.h"
 #include "presets/SavePresetFlow.h"
 #include "support/RecordingNotifier.h"
+#include "support/ScriptedPresetDialogs.h"
 
 #include <QDir>
 #include <QFile>
@@ -21,21 +22,7 @@ Q_DECLARE_METATYPE(vt::ParamSlot)
 
 namespace {
 
-class ScriptedDialogs : public PresetDialogs {
-public:
-    QString answer;
-    QStringList asked;
-    QString BrowsePresetFile(const QString& extension) override
-    {
-        asked << "browse " + extension;
-        return answer;
-    }
-    QString AskPresetFileName(const QString& extension) override
-    {
-        asked << "save " + extension;
-        return answer;
-    }
-};
+using ScriptedDialogs = test::ScriptedPresetDialogs;
 
 QByteArray ReadAll(const QString& path)
 {

@@ -15,6 +15,13 @@ bool RecordingNotifier::question(const QString& text)
     return answers.isEmpty() ? false : answers.takeFirst();
 }
 
+Notifier::Choice RecordingNotifier::choose(const QString& text)
+{
+    questions << text;
+    all << text;
+    return choices.isEmpty() ? Choice::Cancel : choices.takeFirst();
+}
+
 void RecordingNotifier::error(const QString& text)
 {
     errors << text;

@@ -1,6 +1,5 @@
 #include "presets/ui/QtPresetDialogs.h"
 
-#include <QCoreApplication>
 #include <QFileDialog>
 
 namespace vt {
@@ -15,15 +14,13 @@ QString Filter(const QString& extension)
 
 QString QtPresetDialogs::BrowsePresetFile(const QString& extension)
 {
-    return QFileDialog::getOpenFileName(parent_, QStringLiteral("Browse Preset file"),
-                                        QCoreApplication::applicationDirPath(), Filter(extension));
+    return QFileDialog::getOpenFileName(parent_, QStringLiteral("Browse Preset file"), folder_, Filter(extension));
 }
 
 QString QtPresetDialogs::AskPresetFileName(const QString& extension)
 {
     // The dialog asks before overwriting an existing file.
-    return QFileDialog::getSaveFileName(parent_, QStringLiteral("Save Preset file"),
-                                        QCoreApplication::applicationDirPath(), Filter(extension));
+    return QFileDialog::getSaveFileName(parent_, QStringLiteral("Save Preset file"), folder_, Filter(extension));
 }
 
 } // namespace vt

@@ -1,0 +1,68 @@
+#include "presets/StoredModeFlows.h"
+
+#include "common/Notifier.h"
+#include "link/FrameCodec.h"
+#include "link/LinkSession.h"
+#include "model/ParamStore.h"
+
+namespace vt {
+
+bool IsGuest(const ParamStore& store)
+{
+    return store.ParamTable[kSlotSing][addr::Rights].value == 0;
+}
+
+bool RecallMode(ParamStore& store, LinkSession& link, int mode)
+{
+    if (!IsSet(store.state.online))
+        return false;
+    store.state.currentMode = mode;
+    return link.FullRead(mode, false, RecallModeBlock);
+}
+
+SaveIntoModeResult SaveIntoMode(ParamStore& store, LinkSession& link, Notifier& notifier, int mode,
+                                const std::function<void(bool busy)>& busy)
+{
+    if (IsGuest(store)) {
+        notifier.warn(kGuestCannotSaveText);
+        return SaveIntoModeResult::GuestRefused;
+    }
+    SaveIntoModeResult result = SaveIntoModeResult::Offline;
+    if (IsSet(store.state.online)) {
+        busy(true);
+        if (link.SaveModeOnDevice(mode)) {
+            notifier.warn(kWriteCompletedText);
+            result = SaveIntoModeResult::Saved;
+        } else {
+            result = SaveIntoModeResult::Failed;
+        }
+    }
+    busy(false);
+    return result;
+}
+
+QString UnsavedEditsQuestion(int mode)
+{
+    return QStringLiteral("Your changes are not saved into Mode %1 on the device, and going online again "
+                          "would replace them with the stored Mode %1.\r\nSave them into Mode %1 now?")
+        .arg(mode + 1);
+}
+
+bool OfferToSaveEdits(ParamStore& store, LinkSession& link, Notifier& notifier,
+                      const std::function<void(bool busy)>& busy)
+{
+    if (!IsSet(store.state.online) || !IsSet(store.state.unsavedEdits) || IsGuest(store))
+        return true;
+    const int mode = store.state.currentMode;
+    switch (notifier.choose(UnsavedEditsQuestion(mode))) {
+    case Notifier::Choice::Cancel: return false;
+    case Notifier::Choice::No: return true;
+    case Notifier::Choice::Yes: break;
+    }
+    // A failed save has already been reported by the link, which is down now: nothing is
+    // gained by staying.
+    SaveIntoMode(store, link, notifier, mode, busy);
+    return true;
+}
+
+} // namespace vt

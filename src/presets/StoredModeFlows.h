@@ -1,0 +1,43 @@
+#pragma once
+
+// The processor's stored modes from the editor: recall one, save the working set into one,
+// and offer to save edits that going online again would lose.
+
+#include <QString>
+
+#include <functional>
+
+namespace vt {
+
+class LinkSession;
+class Notifier;
+class ParamStore;
+
+inline const QString kGuestCannotSaveText = QStringLiteral("Guest users have no permissions to save files.");
+inline const QString kWriteCompletedText = QStringLiteral("Write completed!");
+
+// The rights item 2592 says guest.
+bool IsGuest(const ParamStore& store);
+
+// Online only: mode becomes currentMode and the processor switches to it while the whole
+// mode is read into ParamTable. False offline (nothing changes) or when the read failed.
+bool RecallMode(ParamStore& store, LinkSession& link, int mode);
+
+enum class SaveIntoModeResult { GuestRefused, Offline, Saved, Failed };
+
+// "Save": a guest gets the message and nothing is sent. Otherwise busy(true), then while
+// online SaveModeOnDevice(mode) with "Write completed!" when it is acknowledged (the mode is
+// then current), and busy(false) in every case.
+SaveIntoModeResult SaveIntoMode(ParamStore& store, LinkSession& link, Notifier& notifier, int mode,
+                                const std::function<void(bool busy)>& busy);
+
+// The question asked before the user leaves edits that are not saved into the current mode.
+QString UnsavedEditsQuestion(int mode);
+
+// Before the main window closes or the link is switched off: while online, with unsaved
+// edits and administrator rights, asks whether to save them into the current mode. Yes saves
+// them as "Save" does, No goes on, Cancel stays. True: go on; false: stay.
+bool OfferToSaveEdits(ParamStore& store, LinkSession& link, Notifier& notifier,
+                      const std::function<void(bool busy)>& busy);
+
+} // namespace vt
