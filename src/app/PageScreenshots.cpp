@@ -67,7 +67,7 @@ void PageScreenshots::shoot(int step)
         }
     }
     if (step == kShotCount) {
-        QApplication::exit(failed_ ? 1 : 0);
+        shootWindow(0);
         return;
     }
     const Shot& shot = kShots[step];
@@ -76,6 +76,32 @@ void PageScreenshots::shoot(int step)
     if (shot.effectView >= 0)
         window_.handlers().Command3_Click(shot.effectView);
     QTimer::singleShot(kSettleMs, this, [this, step] { shoot(step + 1); });
+}
+
+void PageScreenshots::addWindowShot(const QString& file, std::function<QWidget*()> open)
+{
+    windowShots_.append({file, std::move(open)});
+}
+
+void PageScreenshots::shootWindow(int k)
+{
+    if (k == windowShots_.size()) {
+        QApplication::exit(failed_ ? 1 : 0);
+        return;
+    }
+    QWidget* window = windowShots_[k].open();
+    QTimer::singleShot(kSettleMs, this, [this, k, window] {
+        const QString path = QDir(folder_).filePath(windowShots_[k].file);
+        if (window && window->grab().save(path)) {
+            QTextStream(stdout) << path << "\n";
+        } else {
+            QTextStream(stderr) << "screenshots: cannot write " << path << "\n";
+            failed_ = true;
+        }
+        if (window)
+            window->close();
+        QTimer::singleShot(kSettleMs, this, [this, k] { shootWindow(k + 1); });
+    });
 }
 
 } // namespace vt

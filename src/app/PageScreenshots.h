@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QList>
 #include <QObject>
 #include <QString>
+
+#include <functional>
 
 class QWidget;
 
@@ -20,11 +23,20 @@ public:
     static constexpr int kOnlineWaitMs = 15000;
 
     PageScreenshots(QWidget& frame, frmEQ& window, QString folder, QObject* parent = nullptr);
+    // After the pages: open opens a further window, which is saved alone into file and closed.
+    void addWindowShot(const QString& file, std::function<QWidget*()> open);
     void Start();
 
 private:
     void waitForLink();
     void shoot(int step);
+    void shootWindow(int k);
+
+    struct WindowShot {
+        QString file;
+        std::function<QWidget*()> open;
+    };
+    QList<WindowShot> windowShots_;
 
     QWidget& frame_;
     frmEQ& window_;

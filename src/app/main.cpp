@@ -3,6 +3,7 @@
 #include "admin/AccessSettings.h"
 #include "admin/CmdPassword.h"
 #include "admin/OnlineAccessChecks.h"
+#include "admin/ui/SettingsWindows.h"
 #include "app/PageScreenshots.h"
 #include "common/ProgramFolders.h"
 #include "model/HiddenFlags.h"
@@ -65,6 +66,10 @@ int main(int argc, char** argv)
                                   [] { QCoreApplication::exit(1); });
     session.SetAccessChecks([&access] { return access.Run(); });
     window->AttachLink(session);
+    // Administrator and device settings from the menu, the advanced effect and recording
+    // windows from the main window.
+    vt::SettingsWindows settings({*store, session, notifier, skin, &hidden}, &frame);
+    settings.Attach(frame, *window, session);
     QObject::connect(&session, &vt::LinkSession::busyChanged, frame.menuBar(),
                      [&frame](bool busy) { frame.menuBar()->setEnabled(!busy); });
 
@@ -83,6 +88,10 @@ int main(int argc, char** argv)
     std::unique_ptr<vt::PageScreenshots> walk;
     if (options.isSet(screenshots)) {
         walk = std::make_unique<vt::PageScreenshots>(frame, *window, options.value(screenshots));
+        walk->addWindowShot(QStringLiteral("administrator-setting.png"), [&settings] { return settings.OpenAdministrator(); });
+        walk->addWindowShot(QStringLiteral("device-setting.png"), [&settings] { return settings.OpenDeviceSetting(); });
+        walk->addWindowShot(QStringLiteral("advanced-settings.png"), [&settings] { return settings.OpenEffect(); });
+        walk->addWindowShot(QStringLiteral("recording.png"), [&settings] { return settings.OpenRecording(); });
         walk->Start();
     } else if (options.isSet(screenshot)) {
         QTimer::singleShot(1500, &frame, [&frame, path = options.value(screenshot)] {

@@ -100,9 +100,10 @@ void EditHandlers::ConnectControls()
     // are handled they keep showing the store's state.
     for (MBtnFlag* b : c.cmdBassAutoControl2)
         onClick(b, [this] { pages_.ShowBassState(); });
-    // MBtnFlag2 (Profession), MBtnFlag3 (microphone copy), cmdModeCopy, cmdRecordPage,
-    // cmdTone, cmdBassMode and cmdBassAutoControl open windows or start operations that
-    // this program does not have yet: they stay without a handler.
+    // MBtnFlag2 (Profession) and cmdRecordPage open windows: frmEQ raises their requests.
+    // MBtnFlag3 (microphone copy), cmdModeCopy, cmdTone, cmdBassMode and cmdBassAutoControl
+    // open windows or start operations that this program does not have yet: they stay
+    // without a handler.
 }
 
 void EditHandlers::Send(int address)

@@ -85,6 +85,8 @@ public:
 
     void cmdMinForm_Click();
     void cmdExit_Click();
+    // The maxima of the three master volume sliders (the processor's volume limits).
+    void SetVolumeLimits(int music, int mic, int effect);
     // Closes the main window: stops its timers, asks the frame to close the other windows,
     // clears mainWindowLoaded.
     void Unload();
@@ -95,6 +97,10 @@ signals:
     void unloaded();
     // First activation: the place where the initial page is built.
     void firstActivated();
+    // The effect page's Profession button: the advanced effect window opens (modal).
+    void advancedEffectRequested();
+    // The Rec tab: the recording window opens (modal).
+    void recordingWindowRequested();
 
 protected:
     bool event(QEvent* e) override;

@@ -22,6 +22,7 @@ struct SharedState {
     Flag16 deviceVariantB = kFalse;
     std::array<std::uint8_t, kPasswordDigitCount> passwordDigits{};
     Flag16 mainWindowLoaded = kFalse;
+    Flag16 settingsWindowOpen = kFalse;  // the device settings window is open
 };
 
 } // namespace vt

@@ -1,0 +1,104 @@
+#include "admin/ui/SettingsWindows.h"
+
+#include "admin/ui/frmAdministrator.h"
+#include "admin/ui/frmDeviceSetting.h"
+#include "admin/ui/frmEffect.h"
+#include "admin/ui/frmRec.h"
+#include "editor/MainPages.h"
+#include "editor/frmEQ.h"
+#include "editor/mdiMain.h"
+#include "link/LinkSession.h"
+#include "model/ParamStore.h"
+
+#include <QIcon>
+
+namespace vt {
+
+SettingsWindows::SettingsWindows(AdminServices services, QWidget* frame, QObject* parent)
+    : QObject(parent), services_(services), frame_(frame)
+{
+}
+
+void SettingsWindows::Attach(mdiMain& frame, frmEQ& window, LinkSession& link)
+{
+    connect(&frame, &mdiMain::administratorRequested, this, &SettingsWindows::OpenAdministrator);
+    connect(&frame, &mdiMain::deviceSettingRequested, this, &SettingsWindows::OpenDeviceSetting);
+    connect(this, &SettingsWindows::windowOpened, &frame, &mdiMain::registerWindow);
+    connect(&window, &frmEQ::advancedEffectRequested, this, &SettingsWindows::OpenEffect);
+    connect(&window, &frmEQ::recordingWindowRequested, this, &SettingsWindows::OpenRecording);
+    connect(this, &SettingsWindows::volumeLimitsChanged, &window, &frmEQ::SetVolumeLimits);
+    window.pages().setDeviceSettingsRefresh([this] { RefreshDeviceSetting(); });
+    connect(&link, &LinkSession::recordingWindowCloseRequested, this, &SettingsWindows::CloseRecording);
+}
+
+void SettingsWindows::show(QWidget* window, bool modal)
+{
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->setWindowIcon(frame_ ? frame_->windowIcon() : QIcon());
+    // Modal without a nested event loop: the rest of the program waits for the window,
+    // timers and the link keep running.
+    window->setWindowModality(modal ? Qt::ApplicationModal : Qt::NonModal);
+    window->adjustSize();
+    CentreOnScreen(window);
+    window->show();
+    window->raise();
+    window->activateWindow();
+    emit windowOpened(window);
+}
+
+frmAdministrator* SettingsWindows::OpenAdministrator()
+{
+    if (administrator_) {
+        administrator_->raise();
+        administrator_->activateWindow();
+        return administrator_;
+    }
+    administrator_ = new frmAdministrator(services_, frame_);
+    show(administrator_, false);
+    return administrator_;
+}
+
+frmDeviceSetting* SettingsWindows::OpenDeviceSetting()
+{
+    if (deviceSetting_) {
+        deviceSetting_->raise();
+        deviceSetting_->activateWindow();
+        return deviceSetting_;
+    }
+    deviceSetting_ = new frmDeviceSetting(services_, frame_);
+    connect(deviceSetting_, &frmDeviceSetting::volumeLimitsChanged, this, &SettingsWindows::volumeLimitsChanged);
+    show(deviceSetting_, false);
+    return deviceSetting_;
+}
+
+frmEffect* SettingsWindows::OpenEffect()
+{
+    if (!effect_) {
+        effect_ = new frmEffect(services_, frame_);
+        show(effect_, true);
+    }
+    return effect_;
+}
+
+frmRec* SettingsWindows::OpenRecording()
+{
+    if (!recording_) {
+        recording_ = new frmRec(services_, frame_);
+        show(recording_, true);
+    }
+    return recording_;
+}
+
+void SettingsWindows::CloseRecording()
+{
+    if (recording_)
+        recording_->close();
+}
+
+void SettingsWindows::RefreshDeviceSetting()
+{
+    if (deviceSetting_ && IsSet(services_.store.state.settingsWindowOpen))
+        deviceSetting_->LoadValues();
+}
+
+} // namespace vt
