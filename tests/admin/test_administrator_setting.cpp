@@ -30,6 +30,12 @@ const QString kLockPassword = QStringLiteral("2468");
 const QString kOnlineFirst = QStringLiteral("Please get your device online first.");
 const QString kDigitsOnly = QStringLiteral("Your password must contain numeric characters 0-9.");
 
+// A click on an option's indicator.
+void Choose(QRadioButton* option)
+{
+    QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(8, option->height() / 2));
+}
+
 void Type(QLineEdit* field, const QString& text)
 {
     field->clear();
@@ -250,6 +256,12 @@ private slots:
     void switchesWriteTheirItems()
     {
         QVERIFY(startOnline());
+        // Locked before the verification.
+        Choose(window->Option1[1]);
+        Choose(window->Option2[1]);
+        QVERIFY(window->Option1[0]->isChecked() && window->Option2[0]->isChecked());
+        QCOMPARE(rig->store->ParamTable[kSlotSing][addr::KeyboardAutoLock].value, 0);
+        QVERIFY(rig->CommandFrames().isEmpty());
         Type(window->Text8, kLockPassword);
         press(window->Command4);
         Type(window->Text9, kAdminPassword);
@@ -258,13 +270,15 @@ private slots:
             return rig->emulator->Inspect(
                 [address](const emu::Processor& p) { return p.WorkingSet().at(kSlotSing, address).value; });
         };
-        QTest::mouseClick(window->Option1[1], Qt::LeftButton);
+        Choose(window->Option1[1]);
         QCOMPARE(rig->store->ParamTable[kSlotSing][addr::KeyboardAutoLock].value, 1);
         QCOMPARE(processor(addr::KeyboardAutoLock), 1);
-        QTest::mouseClick(window->Option2[1], Qt::LeftButton);
+        Choose(window->Option2[1]);
         QCOMPARE(rig->store->ParamTable[kSlotSing][addr::Rights].value, 1);
         QCOMPARE(processor(addr::Rights), 1);
-        QTest::mouseClick(window->Option2[0], Qt::LeftButton);
+        Choose(window->Option2[0]);
+        QVERIFY(window->Option2[0]->isChecked());
+        QCOMPARE(rig->store->ParamTable[kSlotSing][addr::Rights].value, 0);
         QCOMPARE(processor(addr::Rights), 0);
         QVERIFY(notifier->warnings.isEmpty());
     }

@@ -31,6 +31,26 @@ void SettingsWindows::Attach(mdiMain& frame, frmEQ& window, LinkSession& link)
     connect(&link, &LinkSession::recordingWindowCloseRequested, this, &SettingsWindows::CloseRecording);
 }
 
+frmAdministrator* SettingsWindows::administrator() const
+{
+    return administrator_;
+}
+
+frmDeviceSetting* SettingsWindows::deviceSetting() const
+{
+    return deviceSetting_;
+}
+
+frmEffect* SettingsWindows::effect() const
+{
+    return effect_;
+}
+
+frmRec* SettingsWindows::recording() const
+{
+    return recording_;
+}
+
 void SettingsWindows::show(QWidget* window, bool modal)
 {
     window->setAttribute(Qt::WA_DeleteOnClose);

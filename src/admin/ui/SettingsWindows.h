@@ -39,10 +39,11 @@ public:
     // Runs in every page refresh: the device settings reload while they are open.
     void RefreshDeviceSetting();
 
-    frmAdministrator* administrator() const { return administrator_; }
-    frmDeviceSetting* deviceSetting() const { return deviceSetting_; }
-    frmEffect* effect() const { return effect_; }
-    frmRec* recording() const { return recording_; }
+    // The open windows, null when closed.
+    frmAdministrator* administrator() const;
+    frmDeviceSetting* deviceSetting() const;
+    frmEffect* effect() const;
+    frmRec* recording() const;
 
 signals:
     // A window opened: the frame closes it when the main window unloads.
