@@ -66,47 +66,41 @@ void SettingsWindows::show(QWidget* window, bool modal)
     emit windowOpened(window);
 }
 
+template <typename Window>
+Window* SettingsWindows::raiseOrOpen(QPointer<Window>& window, bool modal)
+{
+    if (window) {
+        window->raise();
+        window->activateWindow();
+        return window;
+    }
+    window = new Window(services_, frame_);
+    show(window, modal);
+    return window;
+}
+
 frmAdministrator* SettingsWindows::OpenAdministrator()
 {
-    if (administrator_) {
-        administrator_->raise();
-        administrator_->activateWindow();
-        return administrator_;
-    }
-    administrator_ = new frmAdministrator(services_, frame_);
-    show(administrator_, false);
-    return administrator_;
+    return raiseOrOpen(administrator_, false);
 }
 
 frmDeviceSetting* SettingsWindows::OpenDeviceSetting()
 {
-    if (deviceSetting_) {
-        deviceSetting_->raise();
-        deviceSetting_->activateWindow();
-        return deviceSetting_;
-    }
-    deviceSetting_ = new frmDeviceSetting(services_, frame_);
-    connect(deviceSetting_, &frmDeviceSetting::volumeLimitsChanged, this, &SettingsWindows::volumeLimitsChanged);
-    show(deviceSetting_, false);
-    return deviceSetting_;
+    const bool opening = !deviceSetting_;
+    frmDeviceSetting* w = raiseOrOpen(deviceSetting_, false);
+    if (opening)
+        connect(w, &frmDeviceSetting::volumeLimitsChanged, this, &SettingsWindows::volumeLimitsChanged);
+    return w;
 }
 
 frmEffect* SettingsWindows::OpenEffect()
 {
-    if (!effect_) {
-        effect_ = new frmEffect(services_, frame_);
-        show(effect_, true);
-    }
-    return effect_;
+    return raiseOrOpen(effect_, true);
 }
 
 frmRec* SettingsWindows::OpenRecording()
 {
-    if (!recording_) {
-        recording_ = new frmRec(services_, frame_);
-        show(recording_, true);
-    }
-    return recording_;
+    return raiseOrOpen(recording_, true);
 }
 
 void SettingsWindows::CloseRecording()

@@ -53,6 +53,9 @@ signals:
 
 private:
     void show(QWidget* window, bool modal);
+    // The window when it is open (brought forward), else a new one.
+    template <typename Window>
+    Window* raiseOrOpen(QPointer<Window>& window, bool modal);
 
     AdminServices services_;
     QWidget* frame_;

@@ -67,35 +67,43 @@ frmAdministrator::frmAdministrator(AdminServices services, QWidget* parent)
     setObjectName(QStringLiteral("frmAdministrator"));
     setWindowTitle(QStringLiteral("Administrator Setting"));
 
-    // Keyboard auto-lock: verify, then switch.
-    Frame5 = Named(new QGroupBox(QStringLiteral("Keyboard Auto-lock Setting: "), this), "Frame5");
-    Text8 = PasswordField(Frame5, "Text8", kLockDigits);
-    Label3 = Caption(Frame5, "Label3", "Password:", Text8);
-    Command4 = Named(new QPushButton(QStringLiteral("OK"), Frame5), "Command4");
-    Command4->setAccessibleName(QStringLiteral("OK, verify the keyboard auto-lock password"));
-    Option1[0] = Named(new QRadioButton(QStringLiteral("Unable"), Frame5), "Option1_0");
-    Option1[1] = Named(new QRadioButton(QStringLiteral("Enable"), Frame5), "Option1_1");
-    auto* lock = new QGridLayout(Frame5);
-    lock->addWidget(Label3, 0, 0);
-    lock->addWidget(Text8, 0, 1);
-    lock->addWidget(Command4, 0, 2);
-    lock->addWidget(Option1[0], 1, 1);
-    lock->addWidget(Option1[1], 1, 2);
-
-    // Rights: verify, then switch.
-    Frame2 = Named(new QGroupBox(QStringLiteral("System authority Management: "), this), "Frame2");
-    Text9 = PasswordField(Frame2, "Text9", kAdminDigits);
-    Label4 = Caption(Frame2, "Label4", "Password:", Text9);
-    Command5 = Named(new QPushButton(QStringLiteral("OK"), Frame2), "Command5");
-    Command5->setAccessibleName(QStringLiteral("OK, verify the administrator password"));
-    Option2[0] = Named(new QRadioButton(QStringLiteral("Guest"), Frame2), "Option2_0");
-    Option2[1] = Named(new QRadioButton(QStringLiteral("Admin"), Frame2), "Option2_1");
-    auto* rights = new QGridLayout(Frame2);
-    rights->addWidget(Label4, 0, 0);
-    rights->addWidget(Text9, 0, 1);
-    rights->addWidget(Command5, 0, 2);
-    rights->addWidget(Option2[0], 1, 1);
-    rights->addWidget(Option2[1], 1, 2);
+    // The two switches, each behind its password: a table of their texts and names.
+    struct SwitchBox {
+        QGroupBox*& frame;
+        QLineEdit*& field;
+        QLabel*& label;
+        QPushButton*& ok;
+        std::array<QRadioButton*, 2>& options;
+        const char* names[5];  // frame, field, label, button, options
+        const char* title;
+        int digits;
+        const char* okName;
+        const char* optionTexts[2];
+    };
+    const SwitchBox boxes[] = {
+        {Frame5, Text8, Label3, Command4, Option1, {"Frame5", "Text8", "Label3", "Command4", "Option1"},
+         "Keyboard Auto-lock Setting: ", kLockDigits, "OK, verify the keyboard auto-lock password",
+         {"Unable", "Enable"}},
+        {Frame2, Text9, Label4, Command5, Option2, {"Frame2", "Text9", "Label4", "Command5", "Option2"},
+         "System authority Management: ", kAdminDigits, "OK, verify the administrator password", {"Guest", "Admin"}},
+    };
+    for (const SwitchBox& b : boxes) {
+        b.frame = Named(new QGroupBox(QString::fromLatin1(b.title), this), b.names[0]);
+        b.field = PasswordField(b.frame, b.names[1], b.digits);
+        b.label = Caption(b.frame, b.names[2], "Password:", b.field);
+        b.ok = Named(new QPushButton(QStringLiteral("OK"), b.frame), b.names[3]);
+        b.ok->setAccessibleName(QString::fromLatin1(b.okName));
+        auto* grid = new QGridLayout(b.frame);
+        grid->addWidget(b.label, 0, 0);
+        grid->addWidget(b.field, 0, 1);
+        grid->addWidget(b.ok, 0, 2);
+        for (int k = 0; k < 2; ++k) {
+            QRadioButton*& option = b.options[static_cast<std::size_t>(k)];
+            option = new QRadioButton(QString::fromLatin1(b.optionTexts[k]), b.frame);
+            option->setObjectName(QStringLiteral("%1_%2").arg(QLatin1String(b.names[4])).arg(k));
+            grid->addWidget(option, 1, 1 + k);
+        }
+    }
 
     // Changing either password.
     Frame3 = Named(new QGroupBox(QStringLiteral("Change password: "), this), "Frame3");
