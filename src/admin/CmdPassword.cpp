@@ -1,6 +1,7 @@
 #include "admin/CmdPassword.h"
 
 #include "admin/AccessSettings.h"
+#include "admin/ui/PasswordEcho.h"
 #include "common/Notifier.h"
 #include "link/FrameCodec.h"
 #include "link/LinkSession.h"
@@ -58,7 +59,7 @@ CmdPassword::CmdPassword(ParamStore& store, LinkSession& link, Notifier& notifie
     Label1->setObjectName(QStringLiteral("Label1"));
     Text1->setObjectName(QStringLiteral("Text1"));
     Command1->setObjectName(QStringLiteral("Command1"));
-    Text1->setEchoMode(QLineEdit::Password);
+    ShowStars(Text1);
     Text1->setMaxLength(kMaxLength);
     // Enter anywhere in the dialog presses OK.
     Command1->setDefault(true);

@@ -4,8 +4,10 @@
 #include "admin/CmdPassword.h"
 #include "admin/MenuFlags.h"
 #include "admin/OnlineAccessChecks.h"
+#include "admin/ui/SettingsWindows.h"
 #include "app/ModeLibraryScreenshot.h"
 #include "app/PageScreenshots.h"
+#include "app/SettingsWindowShots.h"
 #include "app/ToolWindowShots.h"
 #include "app/ToolWindows.h"
 #include "common/ProgramFolders.h"
@@ -83,6 +85,10 @@ int main(int argc, char** argv)
                                   [] { QCoreApplication::exit(1); });
     session.SetAccessChecks([&access] { return access.Run(); });
     window->AttachLink(session);
+    // Administrator and device settings from the menu, the advanced effect and recording
+    // windows from the main window.
+    vt::SettingsWindows settings({*store, session, notifier, skin, &hidden}, &frame);
+    settings.Attach(frame, *window, session);
     QObject::connect(&session, &vt::LinkSession::busyChanged, frame.menuBar(),
                      [&frame](bool busy) { frame.menuBar()->setEnabled(!busy); });
     vt::ToolWindows tools({frame, commLog, QDir(dataFolder).filePath(vt::CommIndicator::kLogFileName), catalogue,
@@ -123,6 +129,7 @@ int main(int argc, char** argv)
             done(vt::ShootModeLibrarySaving(frame, folder));
         });
         vt::AddToolWindowShots(*walk, tools, session);
+        vt::AddSettingsWindowShots(*walk, settings);
         walk->Start();
     } else if (options.isSet(screenshot)) {
         QTimer::singleShot(1500, &frame, [&frame, path = options.value(screenshot)] {

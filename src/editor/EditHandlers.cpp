@@ -99,7 +99,7 @@ void EditHandlers::ConnectControls()
     onClick(c.cmdRedo, [this] { cmdRedo_Click(); });
     // The bass mode, auto control, key shift and copy buttons have handlers of their own
     // (BassModes, KeyShift, CopyButtons). MBtnFlag2 (Profession) and cmdRecordPage open
-    // windows that this program does not have yet: they stay without a handler.
+    // windows: frmEQ raises their requests.
 }
 
 void EditHandlers::Send(int address)

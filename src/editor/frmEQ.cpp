@@ -159,6 +159,10 @@ void frmEQ::createChildren()
     copyButtons_->ConnectControls();
     connect(controls_.cmdMinForm, &MBtnFlag::Click, this, &frmEQ::cmdMinForm_Click);
     connect(controls_.cmdExit, &MBtnFlag::Click, this, &frmEQ::cmdExit_Click);
+    if (controls_.MBtnFlag2)
+        connect(controls_.MBtnFlag2, &MBtnFlag::Click, this, &frmEQ::advancedEffectRequested);
+    if (controls_.cmdRecordPage)
+        connect(controls_.cmdRecordPage, &MBtnFlag::Click, this, &frmEQ::recordingWindowRequested);
 
     // The graph draws the page's bands, loads their sliders and records its own edits.
     picture1_->setBandSliders(bandSliders_.get());
@@ -308,6 +312,14 @@ void frmEQ::cmdExit_Click()
         return;
     }
     Unload();
+}
+
+void frmEQ::SetVolumeLimits(int music, int mic, int effect)
+{
+    const int limits[] = {music, mic, effect};
+    for (std::size_t k = 0; k < 3; ++k)
+        if (MScrollBar* s = controls_.MyScrollBar[k])
+            s->setMaxValue(limits[k]);
 }
 
 void frmEQ::cmdToneID_Click(int k)

@@ -90,6 +90,8 @@ public:
 
     void cmdMinForm_Click();
     void cmdExit_Click();
+    // The maxima of the three master volume sliders (the processor's volume limits).
+    void SetVolumeLimits(int music, int mic, int effect);
     // The frame's key menu entry k ("Key: -5" .. "Key: +5").
     void cmdToneID_Click(int k);
     // Before the window closes or the link is switched off: offers to save edits that are not
@@ -108,6 +110,10 @@ signals:
     void unloaded();
     // First activation: the place where the initial page is built.
     void firstActivated();
+    // The effect page's Profession button: the advanced effect window opens (modal).
+    void advancedEffectRequested();
+    // The Rec tab: the recording window opens (modal).
+    void recordingWindowRequested();
 
 protected:
     bool event(QEvent* e) override;

@@ -64,12 +64,7 @@ void frmEQ::AttachLink(LinkSession& link)
     connect(&link, &LinkSession::historyClearRequested, this, [this] { history_->ClearHistory(); });
     // The full read set bassMode and bassAuto from the processor.
     connect(&link, &LinkSession::bassStateChanged, this, [this] { mainPages_->ShowBassState(); });
-    connect(&link, &LinkSession::volumeLimitsChanged, this, [this](int music, int mic, int effect) {
-        const int limits[] = {music, mic, effect};
-        for (std::size_t k = 0; k < 3; ++k)
-            if (MScrollBar* s = controls_.MyScrollBar[k])
-                s->setMaxValue(limits[k]);
-    });
+    connect(&link, &LinkSession::volumeLimitsChanged, this, &frmEQ::SetVolumeLimits);
     connect(&link, &LinkSession::keyShiftReset, this, [this] {
         if (controls_.cmdTone)
             controls_.cmdTone->setValue(KeyShift::kNoShift);

@@ -26,6 +26,7 @@ struct SharedState {
     // The processor's working set was edited since it was last recalled, read or saved into
     // a stored mode: going online again (which recalls the stored mode) would lose the edits.
     Flag16 unsavedEdits = kFalse;
+    Flag16 settingsWindowOpen = kFalse;  // the device settings window is open
 };
 
 } // namespace vt

@@ -238,7 +238,7 @@ private slots:
         QCOMPARE(rig->Processor(kSlotSing, 810).value, entry);
         QCOMPARE(rig->Processor(kSlotSing, 782).value, highCut);
         QCOMPARE(rig->controls().MBtnFlag2->isEnabled(), entry == 0);
-        // The Profession button opens nothing yet.
+        // Its window is not attached to this window: the click writes nothing.
         Click(rig->controls().MBtnFlag2);
         QCOMPARE(rig->Writes().size(), 1);
         QVERIFY(rig->notifier.all.isEmpty());

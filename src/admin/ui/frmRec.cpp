@@ -1,0 +1,62 @@
+#include "admin/ui/frmRec.h"
+
+#include <QPainter>
+#include <QPen>
+#include <QtMath>
+
+namespace vt {
+namespace {
+
+const QStringList kMixNames = {
+    QStringLiteral("music L"), QStringLiteral("music R"), QStringLiteral("microphone"), QStringLiteral("echo L"),
+    QStringLiteral("echo R"),  QStringLiteral("reverb L"), QStringLiteral("reverb R"),
+};
+
+QStringList SliderNames()
+{
+    QStringList names;
+    for (const char* side : {"REC.L", "REC.R"})
+        for (const QString& mix : kMixNames)
+            names << QStringLiteral("%1 %2").arg(QLatin1String(side), mix);
+    names << QStringLiteral("REC.L output level") << QStringLiteral("REC.R output level");
+    names << QStringLiteral("REC.L spare") << QStringLiteral("REC.R spare");
+    return names;
+}
+
+// The knob image turns about its centre from 133 degrees left of upright to 133 right.
+constexpr qreal kKnobImageSize = 127;
+constexpr qreal kKnobSweep = 266;
+constexpr qreal kArcRadius = 60;
+const QColor kArcColour(62, 66, 74);
+const QColor kMarkColour(143, 149, 158);
+
+} // namespace
+
+frmRec::frmRec(AdminServices services, QWidget* parent)
+    : ParamSliderDialog(QStringLiteral("frmRec"), QStringLiteral("录音调节"), kSliderCount, SliderNames(), services,
+                        [this](QPainter& p) { paintKnobArcs(p); }, parent)
+{
+}
+
+void frmRec::paintKnobArcs(QPainter& painter) const
+{
+    for (int knob : {kLeftLevelKnob, kRightLevelKnob}) {
+        const ControlSpec* spec = windowLayout().control(QStringLiteral("MyScrollBar"), knob);
+        if (!spec)
+            continue;
+        const QPointF centre = QPointF(spec->rect.topLeft()) + QPointF(kKnobImageSize, kKnobImageSize) / 2;
+        const QRectF circle(centre - QPointF(kArcRadius, kArcRadius), QSizeF(2 * kArcRadius, 2 * kArcRadius));
+        painter.setPen(QPen(kArcColour, 4, Qt::SolidLine, Qt::FlatCap));
+        // Qt measures from three o'clock, counter-clockwise, in sixteenths of a degree.
+        painter.drawArc(circle, qRound((90 + kKnobSweep / 2) * 16), qRound(-kKnobSweep * 16));
+        painter.setPen(QPen(kMarkColour, 1.5));
+        for (int step = 0; step <= 8; ++step) {
+            const qreal clockwise = -kKnobSweep / 2 + kKnobSweep * step / 8;
+            const qreal radians = qDegreesToRadians(clockwise);
+            const QPointF direction(qSin(radians), -qCos(radians));
+            painter.drawLine(centre + direction * (kArcRadius + 3), centre + direction * (kArcRadius + 8));
+        }
+    }
+}
+
+} // namespace vt
