@@ -145,19 +145,24 @@ public:
         }
     }
 
-    // Positions, as the pointer sets them: 0 .. MaxValue in steps of one.
-    QVariant currentValue() const override { return slider()->position(); }
-    QVariant maximumValue() const override { return slider()->MaxValue(); }
-    QVariant minimumValue() const override { return 0; }
-    QVariant minimumStepSize() const override { return 1; }
+    // In the numbers the slider shows (dB, Hz, %, ...), so that a reader says "-3.5",
+    // not a position; a value set goes to the position showing the nearest number.
+    QVariant currentValue() const override { return SliderShownNumber(*slider(), slider()->position()); }
+    QVariant maximumValue() const override { return SliderShownNumber(*slider(), slider()->MaxValue()); }
+    QVariant minimumValue() const override { return SliderShownNumber(*slider(), 0); }
+    QVariant minimumStepSize() const override
+    {
+        const MScrollBar* s = slider();
+        const int p = std::min(s->position(), s->MaxValue() - 1);
+        return std::abs(SliderShownNumber(*s, p + 1) - SliderShownNumber(*s, p));
+    }
     void setCurrentValue(const QVariant& value) override
     {
         bool ok = false;
         const double v = value.toDouble(&ok);
         if (!ok || !std::isfinite(v))
             return;
-        const double clamped = std::clamp(v, 0.0, static_cast<double>(slider()->MaxValue()));
-        SliderMoveEvent move(static_cast<int>(std::lround(clamped)));
+        SliderMoveEvent move(SliderPositionShowing(*slider(), v));
         QCoreApplication::sendEvent(slider(), &move);
     }
 
@@ -552,6 +557,30 @@ QString SliderValueText(const MScrollBar& s)
     if (s.carriesSignFlag())
         text += s.signFlag() ? QStringLiteral(", sign -") : QStringLiteral(", sign +");
     return SpokenNumbers(text).replace(QStringLiteral("sign -"), QStringLiteral("sign \u2212"));
+}
+
+double SliderShownNumber(const MScrollBar& s, int position)
+{
+    if (s.ScrollBarType() == 1)
+        return (position + 10 - kGainZero) / 10.0;
+    QString text = PositionText(s.ValueType(), position);
+    text.remove(QLatin1Char('%'));
+    bool ok = false;
+    const double number = text.toDouble(&ok);
+    if (ok)
+        return number;
+    // "OFF" at the top of a low-pass range stands for its last frequency, at the
+    // bottom of a high-pass range for none.
+    return s.ValueType() == 16 ? FrequencyText(std::min(position + 298, kFrequencyCount - 1)).toDouble() : 0.0;
+}
+
+int SliderPositionShowing(const MScrollBar& s, double number)
+{
+    int best = 0;
+    for (int p = 1; p <= s.MaxValue(); ++p)
+        if (std::abs(SliderShownNumber(s, p) - number) < std::abs(SliderShownNumber(s, best) - number))
+            best = p;
+    return best;
 }
 
 QString BandStripDescription(const MScrollBar& s)

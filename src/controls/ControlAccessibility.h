@@ -39,6 +39,10 @@ inline constexpr char kAccessibleRoleProperty[] = "AccessibleRole";
 // What a slider shows, with its unit, as a reader should say it: "−3.5 dB",
 // "1000 Hz", "100 %, sign +".
 QString SliderValueText(const MScrollBar& slider);
+// The number a slider shows at a position, and the position showing the number nearest
+// to a given one (the slider's value interface speaks in these numbers).
+double SliderShownNumber(const MScrollBar& slider, int position);
+int SliderPositionShowing(const MScrollBar& slider, double number);
 // A band strip's other fields: "1000 Hz, Q 0.70, peaking" (", bypassed").
 QString BandStripDescription(const MScrollBar& slider);
 // The text a button's picture shows when it shows one ("Key: +2", "Online"), else empty.

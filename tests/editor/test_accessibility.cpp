@@ -153,8 +153,9 @@ private slots:
                          qPrintable(what));
                 QAccessibleValueInterface* value = iface->valueInterface();
                 QVERIFY2(value, qPrintable(what));
-                QCOMPARE(value->currentValue().toInt(), s->position());
-                QCOMPARE(value->maximumValue().toInt(), s->MaxValue());
+                const double current = value->currentValue().toDouble();
+                QVERIFY2(value->minimumValue().toDouble() <= current && current <= value->maximumValue().toDouble(),
+                         qPrintable(what));
                 // The number the slider draws, as a reader says it.
                 QString shown = s->valueText();
                 shown.replace(QLatin1Char('-'), QChar(0x2212)).remove(QLatin1Char('%'));
@@ -265,7 +266,7 @@ private slots:
         rig->ClearWrites();
         QAccessibleValueInterface* value = Of(assistive)->valueInterface();
         const int target = assistive->position() + 25;
-        value->setCurrentValue(target);
+        value->setCurrentValue(value->currentValue().toDouble() + 2.5);  // dB
         QCOMPARE(assistive->position(), target);
         QCOMPARE(rig->Writes(), (QList<ItemWrite>{{kSlotSing, 1}}));
         QCOMPARE(rig->store().ParamTable[kSlotSing][1].gain, target + 10);
