@@ -366,6 +366,8 @@ ButtonForm FormOf(const MBtnFlag& b)
 QAccessible::Role RoleOf(ButtonForm form)
 {
     switch (form) {
+    // Readers announce a check box's state plainly ("checked"); Qt has no toggle button role.
+    case ButtonForm::Toggle: return QAccessible::CheckBox;
     case ButtonForm::Radio: return QAccessible::RadioButton;
     case ButtonForm::Tab: return QAccessible::PageTab;
     case ButtonForm::Graphic: return QAccessible::Graphic;

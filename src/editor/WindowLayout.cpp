@@ -55,7 +55,7 @@ const Named<Qt::Alignment> kAlignNames[] = {
     {Qt::AlignRight, "right"},
 };
 
-const QSet<QString> kContainerKeys = {"name", "page", "w", "h", "panels", "labels", "controls"};
+const QSet<QString> kContainerKeys = {"name", "AccessibleName", "page", "w", "h", "panels", "labels", "controls"};
 const QSet<QString> kPanelKeys = {"x", "y", "w", "h"};
 const QSet<QString> kLabelKeys = {"text", "x", "y", "w", "align", "style"};
 const QSet<QString> kCommonControlKeys = {"name", "index", "kind", "x", "fromRight", "y", "w", "h", "Tag", "Enabled",
@@ -268,6 +268,7 @@ bool ReadContainer(const QJsonObject& o, const QString& source, ContainerLayout*
         return r.fail(QStringLiteral("a container without name"));
     Reader named(o, source + QStringLiteral(": ") + k->name, problem);
     k->page = named.integer("page", -1);
+    k->AccessibleName = named.text("AccessibleName", QString());
     k->size = QSize(named.required("w"), named.required("h"));
 
     for (const QJsonValue& v : named.array("panels")) {

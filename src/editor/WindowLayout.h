@@ -14,7 +14,7 @@ namespace vt {
 // files under resources/layouts/<window>/ (embedded as ":/layouts/<window>/").
 //
 // File: {"containers": [container, ...]}
-// Container: "name", optional "page", "w", "h" (pixels; for the strips that follow the
+// Container: "name", optional "AccessibleName", "page", "w", "h" (pixels; for the strips that follow the
 //   window's width, the width at the smallest window), "panels", "labels", "controls".
 // Panel: "x", "y", "w", "h": a section drawn behind a group of controls.
 // Label: "text", "x", "y", optional "w", "align" (left | center | right, within w),
@@ -86,6 +86,7 @@ struct ControlSpec {
 
 struct ContainerLayout {
     QString name;
+    QString AccessibleName;  // what assistive technology calls the container (a page's title)
     int page = -1;
     QSize size;
     QList<QRect> panels;

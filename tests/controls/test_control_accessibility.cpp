@@ -181,11 +181,11 @@ private slots:
         QTest::addColumn<bool>("checkable");
         QTest::addColumn<int>("valueAfterPress");
         QTest::addColumn<bool>("checkedAfterPress");
-        QTest::newRow("mute toggle") << "142,143" << 0 << "" << QAccessible::Button << true << 1 << true;
+        QTest::newRow("mute toggle") << "142,143" << 0 << "" << QAccessible::CheckBox << true << 1 << true;
         QTest::newRow("momentary") << "188,189" << 1 << "" << QAccessible::Button << false << 0 << false;
-        QTest::newRow("two-sided switch") << "380,381" << 3 << "" << QAccessible::Button << true << 1 << true;
-        QTest::newRow("inverted switch") << "142,143" << 4 << "" << QAccessible::Button << true << 1 << false;
-        QTest::newRow("round button on by default") << "378,379" << 0 << "" << QAccessible::Button << true << 1
+        QTest::newRow("two-sided switch") << "380,381" << 3 << "" << QAccessible::CheckBox << true << 1 << true;
+        QTest::newRow("inverted switch") << "142,143" << 4 << "" << QAccessible::CheckBox << true << 1 << false;
+        QTest::newRow("round button on by default") << "378,379" << 0 << "" << QAccessible::CheckBox << true << 1
                                                     << false;
         QTest::newRow("page tab") << "158,159" << 2 << "tab" << QAccessible::PageTab << true << 0 << false;
         QTest::newRow("option") << "218,219" << 2 << "radio" << QAccessible::RadioButton << true << 0 << false;

@@ -168,13 +168,13 @@ private slots:
                 QCOMPARE(iface->text(QAccessible::Value), l->entries().value(l->Value()));
             } else if (auto* b = qobject_cast<MBtnFlag*>(o)) {
                 const QAccessible::Role role = iface->role();
-                QVERIFY2(role == QAccessible::Button || role == QAccessible::RadioButton ||
+                QVERIFY2(role == QAccessible::Button || role == QAccessible::CheckBox || role == QAccessible::RadioButton ||
                              role == QAccessible::PageTab || role == QAccessible::Graphic,
                          qPrintable(what));
                 if (role != QAccessible::Graphic)
                     QVERIFY2(iface->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()),
                              qPrintable(what));
-                if (role == QAccessible::RadioButton || role == QAccessible::PageTab)
+                if (role == QAccessible::CheckBox || role == QAccessible::RadioButton || role == QAccessible::PageTab)
                     QVERIFY2(iface->state().checkable, qPrintable(what));
                 Q_UNUSED(b);
             } else {
@@ -187,7 +187,8 @@ private slots:
             if (Seen(c))
                 QVERIFY2(reached.contains(c), qPrintable(c->objectName()));
         QVERIFY(reached.contains(rig.window().graphArea()));
-        // The tab of the page on screen is the chosen one.
+        // The page says which it is; its tab is the chosen one.
+        QVERIFY(Of(rig.window().pageContainer(page))->text(QAccessible::Name).endsWith(QStringLiteral(" page")));
         QAccessibleInterface* tab = Of(rig.controls().cmdPage[std::size_t(page)]);
         QVERIFY(tab->state().checked);
         QCOMPARE(tab->role(), QAccessible::PageTab);
