@@ -399,8 +399,8 @@ private slots:
         // Events exist only while an accessibility bridge listens: on the offscreen
         // platform there is none (ctest runs this once more on a virtual X server with
         // the platform's accessibility bus, see tests/editor/CMakeLists.txt).
-        QTest::qWaitFor([] { return QAccessible::isActive(); }, 5000);
-        if (!QAccessible::isActive())
+        if (QGuiApplication::platformName() == QLatin1String("offscreen") ||
+            !QTest::qWaitFor([] { return QAccessible::isActive(); }, 5000))
             QSKIP("no accessibility bridge listens on this platform");
         QAccessible::installUpdateHandler(Record);
         gEvents.clear();
