@@ -405,9 +405,11 @@ public:
         return st;
     }
 
+    // The text a picture shows is the value, and the description too: AT-SPI carries
+    // no value text for a button, so readers find it there.
     QString text(QAccessible::Text t) const override
     {
-        if (t == QAccessible::Value)
+        if (t == QAccessible::Value || (t == QAccessible::Description && widget()->accessibleDescription().isEmpty()))
             return ButtonValueText(*button());
         return QAccessibleWidget::text(t);
     }

@@ -11,6 +11,7 @@
 #include "controls/MScrollBar.h"
 #include "controls/SkinImages.h"
 #include "model/HiddenFlags.h"
+#include "model/ValueScales.h"
 
 #include <QAccessible>
 #include <QSignalSpy>
@@ -146,7 +147,7 @@ private slots:
         s->setFreq(205);
         s->setQ(10);
         QAccessibleInterface* iface = Of(s.get());
-        QCOMPARE(iface->text(QAccessible::Description), QStringLiteral("1000 Hz, Q 0.70, peaking"));
+        QCOMPARE(iface->text(QAccessible::Description), QStringLiteral("1000 Hz, Q %1, peaking").arg(QText(10)));
         QSignalSpy scroll(s.get(), &MScrollBar::Scroll);
         QAccessibleActionInterface* actions = iface->actionInterface();
         actions->doAction(QStringLiteral("High shelf"));
@@ -238,6 +239,7 @@ private slots:
         link.ReadProperties(QVariantMap{{"PngIndexStr", "361,362,359"}, {"ActionType", 2}});
         link.setValue(1);
         QCOMPARE(Of(&link)->text(QAccessible::Value), QStringLiteral("Online"));
+        QCOMPARE(Of(&link)->text(QAccessible::Description), QStringLiteral("Online"));
         MBtnFlag logo(skin_);
         logo.ReadProperties(QVariantMap{{"PngIndexStr", "110"}, {"ActionType", 2}});
         logo.setProperty(kAccessibleRoleProperty, QStringLiteral("graphic"));

@@ -281,7 +281,7 @@ private slots:
 
         // Setting the value it already has is no move, and sends nothing.
         rig->ClearWrites();
-        value->setCurrentValue(assistive->position());
+        value->setCurrentValue(value->currentValue());
         EditorRig::Settle();
         QVERIFY(rig->Writes().isEmpty());
     }
