@@ -10,12 +10,20 @@
 //   Band strip step: one slider step through its handler: undo record, store, graph
 //   (band curve, sum, composition), WriteItem sent and acknowledged, against the wire
 //   time of the reports that write moved (reports out + in, 1 ms each).
+//   Mode copy: Mode Copy answered Yes online: the whole store copy, the view switched to
+//   the other bass mode, 2590 and every per-bass-mode address sent and acknowledged one
+//   after the other, against the wire time of the reports the copy moved. The same writes
+//   without the copy show how much of that is the link's own exchange.
 
 #include "EditorRig.h"
 #include "controls/MScrollBar.h"
+#include "editor/CopyButtons.h"
 #include "editor/MainPages.h"
 #include "graph/ui/ResponseGraph.h"
+#include "link/LinkSession.h"
 #include "link/UsbComm.h"
+#include "model/ModeCopies.h"
+#include "model/ParamStore.h"
 
 #include <QApplication>
 
@@ -120,6 +128,74 @@ void BM_BandStripStep(benchmark::State& state)
         state.SkipWithError("a step did not reach the processor");
 }
 BENCHMARK(BM_BandStripStep)->Iterations(300)->Unit(benchmark::kMillisecond);
+
+void BM_ModeCopy(benchmark::State& state)
+{
+    test::EditorRig rig;
+    QString error;
+    if (!rig.StartOnline({}, &error)) {
+        state.SkipWithError(qPrintable(error));
+        return;
+    }
+    CopyButtons& copies = rig.window().copyButtons();
+    rig.link->usb->ResetStats();
+    rig.ClearWrites();
+    double wall = 0;
+    double cpu = 0;
+    for (auto _ : state) {
+        rig.notifier.answers = {true};
+        const double w0 = WallMs();
+        const double c0 = ThreadMs();
+        const CopyOutcome outcome = copies.cmdModeCopy_Click();  // SING to DISCO, then back
+        cpu += ThreadMs() - c0;
+        wall += WallMs() - w0;
+        if (outcome != CopyOutcome::Completed) {
+            state.SkipWithError("a mode copy did not complete");
+            return;
+        }
+    }
+    const UsbCommStats stats = rig.link->usb->Stats();
+    const double n = double(state.iterations());
+    state.counters["writes_per_copy"] = double(rig.Writes().size()) / n;
+    state.counters["reports_per_copy"] = double(stats.reportsOut + stats.reportsIn) / n;
+    Report(state, wall, cpu, double(stats.reportsOut + stats.reportsIn) / n * kReportIntervalMs);
+}
+BENCHMARK(BM_ModeCopy)->Iterations(10)->Unit(benchmark::kMillisecond);
+
+// The writes of a mode copy alone (2590, then every per-bass-mode address), straight through
+// the link: the floor the copy stands on, measured in the same run.
+void BM_ModeCopyWritesOnly(benchmark::State& state)
+{
+    test::EditorRig rig;
+    QString error;
+    if (!rig.StartOnline({}, &error)) {
+        state.SkipWithError(qPrintable(error));
+        return;
+    }
+    std::vector<int> addresses{addr::BassMode};
+    const std::vector<int> perBassMode = PerBassModeAddresses(rig.store().ParamTable);
+    addresses.insert(addresses.end(), perBassMode.begin(), perBassMode.end());
+    rig.link->usb->ResetStats();
+    double wall = 0;
+    double cpu = 0;
+    for (auto _ : state) {
+        const double w0 = WallMs();
+        const double c0 = ThreadMs();
+        for (int a : addresses) {
+            if (!rig.link->session->WriteParam(a)) {
+                state.SkipWithError("a write was not acknowledged");
+                return;
+            }
+        }
+        cpu += ThreadMs() - c0;
+        wall += WallMs() - w0;
+    }
+    const UsbCommStats stats = rig.link->usb->Stats();
+    const double reports = double(stats.reportsOut + stats.reportsIn) / double(state.iterations());
+    state.counters["reports_per_copy"] = reports;
+    Report(state, wall, cpu, reports * kReportIntervalMs);
+}
+BENCHMARK(BM_ModeCopyWritesOnly)->Iterations(10)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -4,7 +4,6 @@
 // of the reports counted in the same run: (output reports + input reports) x 1 ms.
 
 #include "LinkRig.h"
-#include "common/Notifier.h"
 #include "link/FrameCodec.h"
 
 #include <benchmark/benchmark.h>
@@ -13,6 +12,7 @@
 
 #include <chrono>
 #include "support/QtBenchmarkMain.h"
+#include "support/SilentNotifier.h"
 
 using namespace vt;
 
@@ -20,17 +20,9 @@ namespace {
 
 constexpr int kIntervalMs = 1;
 
-class SilentNotifier : public Notifier {
-public:
-    void warn(const QString&) override { ++messages; }
-    bool question(const QString&) override { return false; }
-    void error(const QString&) override { ++messages; }
-    int messages = 0;
-};
-
 void BM_SessionFullRead(benchmark::State& state)
 {
-    SilentNotifier notifier;
+    bench::SilentNotifier notifier;
     test::LinkRig rig(notifier);
     emu::EmulatorOptions options;
     options.intervalMs = kIntervalMs;

@@ -2,8 +2,11 @@
 
 #include "admin/AccessSettings.h"
 #include "admin/CmdPassword.h"
+#include "admin/MenuFlags.h"
 #include "admin/OnlineAccessChecks.h"
 #include "app/PageScreenshots.h"
+#include "app/ToolWindowShots.h"
+#include "app/ToolWindows.h"
 #include "common/ProgramFolders.h"
 #include "controls/ControlAccessibility.h"
 #include "model/HiddenFlags.h"
@@ -11,13 +14,18 @@
 #include "editor/MessageBoxNotifier.h"
 #include "editor/frmEQ.h"
 #include "editor/mdiMain.h"
+#include "editor/MainPages.h"
+#include "link/CommLog.h"
 #include "link/LinkSession.h"
+#include "link/ui/CommIndicator.h"
 #include "link/UsbComm.h"
 #include "model/ParamStore.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QDir>
 #include <QMenuBar>
+#include <QPointer>
 #include <QScreen>
 #include <QTimer>
 
@@ -47,14 +55,20 @@ int main(int argc, char** argv)
     auto store = std::make_unique<vt::ParamStore>();
     vt::SkinImages skin;
     skin.LoadSkinImages();
-    vt::HiddenFlagTable hidden{};  // every address shown until the menu visibility settings exist
+    // The menu visibility settings: the catalogue, its flags, and the hidden addresses derived
+    // from them, which the controls and the graph read. Everything is shown until the user hides it.
+    const vt::NameCatalogue catalogue = vt::BuildNameCatalogue();
+    vt::MenuFlags menuFlags{};
+    vt::HiddenFlagTable hidden{};
+    // The communication log: the link writes into it while its window is open.
+    vt::CommLog commLog;
+    const QString dataFolder = vt::ProgramDataFolder(QCoreApplication::applicationDirPath());
 
     // The frame (and the main window in it) goes before the link it calls into.
     auto framePtr = std::make_unique<vt::mdiMain>(*store);
     vt::mdiMain& frame = *framePtr;
     vt::MessageBoxNotifier notifier(&frame);
-    auto* window = new vt::frmEQ({*store, notifier, skin,
-                                      vt::ProgramDataFolder(QCoreApplication::applicationDirPath()), &hidden});
+    auto* window = new vt::frmEQ({*store, notifier, skin, dataFolder, &hidden});
     frame.LoadMainWindow(window);
 
     // The processor on USB (or the emulator's virtual device) and the link with it.
@@ -63,6 +77,7 @@ int main(int argc, char** argv)
     usb.SetProductID(QStringLiteral("&H5750"));
     vt::LinkSession session(*store, notifier);
     session.AttachTransport(usb);
+    session.SetCommLog(&commLog);
     vt::DialogPasswordPrompt prompt(*store, session, notifier, &frame);
     vt::OnlineAccessChecks access(*store, session, notifier, prompt, vt::AccessSettings::FromEnvironment(),
                                   [] { QCoreApplication::exit(1); });
@@ -70,6 +85,13 @@ int main(int argc, char** argv)
     window->AttachLink(session);
     QObject::connect(&session, &vt::LinkSession::busyChanged, frame.menuBar(),
                      [&frame](bool busy) { frame.menuBar()->setEnabled(!busy); });
+    vt::ToolWindows tools({frame, commLog, QDir(dataFolder).filePath(vt::CommIndicator::kLogFileName), catalogue,
+                           menuFlags, hidden, [w = QPointer<vt::frmEQ>(window)] {
+                               if (w)
+                                   w->pages().RefreshPage();
+                           }});
+    QObject::connect(&frame, &vt::mdiMain::commLogRequested, &tools, &vt::ToolWindows::OpenCommIndicator);
+    QObject::connect(&frame, &vt::mdiMain::menuVisibilityRequested, &tools, &vt::ToolWindows::OpenMenuShowFrm);
 
     // Without a window manager (a bare X server) "maximised" alone leaves the frame small.
     if (const QScreen* screen = QGuiApplication::primaryScreen())
@@ -86,6 +108,7 @@ int main(int argc, char** argv)
     std::unique_ptr<vt::PageScreenshots> walk;
     if (options.isSet(screenshots)) {
         walk = std::make_unique<vt::PageScreenshots>(frame, *window, options.value(screenshots));
+        vt::AddToolWindowShots(*walk, tools, session);
         walk->Start();
     } else if (options.isSet(screenshot)) {
         QTimer::singleShot(1500, &frame, [&frame, path = options.value(screenshot)] {

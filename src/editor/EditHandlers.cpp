@@ -96,13 +96,9 @@ void EditHandlers::ConnectControls()
     onClick(c.cmdReset, [this] { cmdReset_Click(); });
     onClick(c.cmdUndo, [this] { cmdUndo_Click(); });
     onClick(c.cmdRedo, [this] { cmdRedo_Click(); });
-    // The auto control switches toggle their picture when pressed; until the bass modes
-    // are handled they keep showing the store's state.
-    for (MBtnFlag* b : c.cmdBassAutoControl2)
-        onClick(b, [this] { pages_.ShowBassState(); });
-    // MBtnFlag2 (Profession), MBtnFlag3 (microphone copy), cmdModeCopy, cmdRecordPage,
-    // cmdTone, cmdBassMode and cmdBassAutoControl open windows or start operations that
-    // this program does not have yet: they stay without a handler.
+    // The bass mode, auto control, key shift and copy buttons have handlers of their own
+    // (BassModes, KeyShift, CopyButtons). MBtnFlag2 (Profession) and cmdRecordPage open
+    // windows that this program does not have yet: they stay without a handler.
 }
 
 void EditHandlers::Send(int address)

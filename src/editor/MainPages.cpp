@@ -125,12 +125,16 @@ void MainPages::StartPageInit()
 
 void MainPages::ShowBassState()
 {
+    // Under auto control neither bass mode is lit: the processor chooses.
+    const bool automatic = store_.state.bassAuto != 0;
     for (std::size_t k = 0; k < controls_.cmdBassMode.size(); ++k) {
         if (MBtnFlag* b = controls_.cmdBassMode[k])
-            b->setValue(static_cast<int>(k) == store_.state.bassMode ? 1 : 0);
+            b->setValue(!automatic && static_cast<int>(k) == store_.state.bassMode ? 1 : 0);
         if (MBtnFlag* b = controls_.cmdBassAutoControl2[k])
-            b->setValue(static_cast<int>(k) == store_.state.bassAuto ? 1 : 0);
+            b->setValue(static_cast<int>(k) == (automatic ? 1 : 0) ? 1 : 0);
     }
+    if (controls_.cmdBassAutoControl)
+        controls_.cmdBassAutoControl->setValue(automatic ? 1 : 0);
 }
 
 void MainPages::cmdPage_Click(int n)

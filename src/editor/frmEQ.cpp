@@ -5,8 +5,11 @@
 #include "model/HiddenFlags.h"
 #include "controls/MBtnFlag.h"
 #include "controls/MScrollBar.h"
+#include "editor/BassModes.h"
 #include "editor/ControlFactory.h"
+#include "editor/CopyButtons.h"
 #include "editor/EditHandlers.h"
+#include "editor/KeyShift.h"
 #include "editor/MainPages.h"
 #include "editor/MainWindowGeometry.h"
 #include "editor/PageBackground.h"
@@ -132,6 +135,12 @@ void frmEQ::createChildren()
     mainPages_ = std::make_unique<MainPages>(services_.store, controls_, *picture1_, containers);
     handlers_ = new EditHandlers(services_.store, controls_, *mainPages_, *picture1_, *history_, this);
     handlers_->ConnectControls();
+    bassModes_ = new BassModes(services_.store, controls_, *mainPages_, *picture1_, *history_, services_.notifier, this);
+    bassModes_->ConnectControls();
+    keyShift_ = new KeyShift(services_.store, controls_.cmdTone, timers_.value(QStringLiteral("timerToneReset")), this);
+    copyButtons_ = new CopyButtons(services_.store, controls_, *bassModes_, services_.notifier, this);
+    copyButtons_->setWindowEnabled([this](bool enabled) { setEnabled(enabled); });
+    copyButtons_->ConnectControls();
     connect(controls_.cmdMinForm, &MBtnFlag::Click, this, &frmEQ::cmdMinForm_Click);
     connect(controls_.cmdExit, &MBtnFlag::Click, this, &frmEQ::cmdExit_Click);
 
@@ -255,6 +264,11 @@ void frmEQ::cmdExit_Click()
         return;
     }
     Unload();
+}
+
+void frmEQ::cmdToneID_Click(int k)
+{
+    keyShift_->cmdToneID_Click(k);
 }
 
 void frmEQ::Unload()

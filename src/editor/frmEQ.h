@@ -16,9 +16,12 @@ class QTimer;
 
 namespace vt {
 
+class BassModes;
 class C_ProgressBar;
+class CopyButtons;
 class EditHandlers;
 class EditHistory;
+class KeyShift;
 class LinkSession;
 class MainPages;
 class MBtnFlag;
@@ -68,6 +71,9 @@ public:
     FormControls& controls() { return controls_; }
     MainPages& pages() { return *mainPages_; }
     EditHandlers& handlers() { return *handlers_; }
+    BassModes& bassModes() { return *bassModes_; }
+    KeyShift& keyShift() { return *keyShift_; }
+    CopyButtons& copyButtons() { return *copyButtons_; }
     QWidget* pageContainer(int page) const;
     ResponseGraph* graphArea() const { return picture1_; }
     QWidget* toolStrip() const;
@@ -85,6 +91,8 @@ public:
 
     void cmdMinForm_Click();
     void cmdExit_Click();
+    // The frame's key menu entry k ("Key: -5" .. "Key: +5").
+    void cmdToneID_Click(int k);
     // Closes the main window: stops its timers, asks the frame to close the other windows,
     // clears mainWindowLoaded.
     void Unload();
@@ -123,6 +131,9 @@ private:
     std::unique_ptr<ScrollBarBandSliders> bandSliders_;
     std::unique_ptr<MainPages> mainPages_;
     EditHandlers* handlers_ = nullptr;
+    BassModes* bassModes_ = nullptr;
+    KeyShift* keyShift_ = nullptr;
+    CopyButtons* copyButtons_ = nullptr;
     bool activated_ = false;
     bool unloaded_ = false;
 };

@@ -5,7 +5,10 @@
 #include "controls/C_ProgressBar.h"
 #include "controls/MBtnFlag.h"
 #include "controls/MScrollBar.h"
+#include "editor/BassModes.h"
+#include "editor/CopyButtons.h"
 #include "editor/EditHandlers.h"
+#include "editor/KeyShift.h"
 #include "editor/MainPages.h"
 #include "graph/ui/ResponseGraph.h"
 #include "history/EditHistory.h"
@@ -15,9 +18,6 @@
 #include <QTimer>
 
 namespace vt {
-namespace {
-constexpr int kKeyShiftNone = 5;
-}
 
 void frmEQ::AttachLink(LinkSession& link)
 {
@@ -30,6 +30,9 @@ void frmEQ::AttachLink(LinkSession& link)
 
     const auto writeParam = [&link](int address) { return link.WriteParam(address); };
     handlers_->setWriteParam(writeParam);
+    bassModes_->setWriteParam(writeParam);
+    keyShift_->setWriteParam(writeParam);
+    copyButtons_->setWriteParam(writeParam);
     picture1_->setWriteParam(writeParam);
     EditHistory::Hooks hooks;
     hooks.writeParam = writeParam;
@@ -60,7 +63,7 @@ void frmEQ::AttachLink(LinkSession& link)
     });
     connect(&link, &LinkSession::keyShiftReset, this, [this] {
         if (controls_.cmdTone)
-            controls_.cmdTone->setValue(kKeyShiftNone);
+            controls_.cmdTone->setValue(KeyShift::kNoShift);
     });
 }
 

@@ -1,5 +1,6 @@
 #include "editor/mdiMain.h"
 
+#include "editor/KeyShift.h"
 #include "editor/frmEQ.h"
 #include "model/ParamStore.h"
 
@@ -41,6 +42,19 @@ mdiMain::mdiMain(ParamStore& store, QWidget* parent)
             emit administratorRequested();
     });
 
+    tools_ = menuBar()->addMenu(QStringLiteral("Tools"));
+    tools_->setObjectName(QStringLiteral("toolsMenu"));
+    commLog_ = tools_->addAction(QStringLiteral("Communication Log"));
+    menuVisibility_ = tools_->addAction(QStringLiteral("Menu Visibility…"));
+    connect(commLog_, &QAction::triggered, this, [this] {
+        if (loaded())
+            emit commLogRequested();
+    });
+    connect(menuVisibility_, &QAction::triggered, this, [this] {
+        if (loaded())
+            emit menuVisibilityRequested();
+    });
+
     keyMenu_ = new QMenu(this);
     keyMenu_->setObjectName(QStringLiteral("keyMenu"));
     for (int index = 0; index <= 10; ++index) {
@@ -73,6 +87,9 @@ void mdiMain::LoadMainWindow(frmEQ* window)
     sub_->show();
     connect(window, &frmEQ::minimiseRequested, sub_, &QMdiSubWindow::showMinimized);
     connect(window, &frmEQ::unloaded, this, &mdiMain::onMainWindowUnloaded);
+    // The key shift button pops up the frame's key menu; its entries go back to the window.
+    connect(&window->keyShift(), &KeyShift::keyMenuRequested, keyMenu_, [this](const QPoint& at) { keyMenu_->popup(at); });
+    connect(this, &mdiMain::keyChosen, window, &frmEQ::cmdToneID_Click);
 }
 
 void mdiMain::registerWindow(QWidget* window)

@@ -32,6 +32,10 @@ public:
     QAction* fileAction() const { return file_; }
     QAction* deviceSettingAction() const { return deviceSetting_; }
     QAction* administratorAction() const { return administrator_; }
+    // "Tools": the diagnostic and settings windows.
+    QMenu* toolsMenu() const { return tools_; }
+    QAction* commLogAction() const { return commLog_; }
+    QAction* menuVisibilityAction() const { return menuVisibility_; }
     // The hidden key menu "Key: -5" .. "Key: +5", shown as a pop-up by the key shift button.
     QMenu* keyMenu() const { return keyMenu_; }
 
@@ -39,6 +43,8 @@ signals:
     void fileRequested();
     void deviceSettingRequested();
     void administratorRequested();
+    void commLogRequested();
+    void menuVisibilityRequested();
     void keyChosen(int index);
 
 private:
@@ -53,6 +59,9 @@ private:
     QAction* file_ = nullptr;
     QAction* deviceSetting_ = nullptr;
     QAction* administrator_ = nullptr;
+    QMenu* tools_ = nullptr;
+    QAction* commLog_ = nullptr;
+    QAction* menuVisibility_ = nullptr;
     QMenu* keyMenu_ = nullptr;
 };
 

@@ -15,6 +15,20 @@ QString HexByte(unsigned char b)
     return QStringLiteral("%1").arg(b, 2, 16, QLatin1Char('0')).toUpper();
 }
 
+// Appends the bytes as HexBytes writes them, straight into text: a report is logged on
+// the GUI thread while the link waits, so this stays free of temporary strings.
+void AppendHexBytes(QString& text, const QByteArray& bytes)
+{
+    static constexpr char kDigits[] = "0123456789ABCDEF";
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        const auto b = static_cast<unsigned char>(bytes.at(i));
+        if (i > 0)
+            text += QLatin1Char(',');
+        text += QLatin1Char(kDigits[b >> 4]);
+        text += QLatin1Char(kDigits[b & 0x0F]);
+    }
+}
+
 bool IsNoDataPayload(const QByteArray& frame)
 {
     return frame.size() == 9 && frame.at(6) == '#' && frame.at(7) == '#';
@@ -24,11 +38,9 @@ bool IsNoDataPayload(const QByteArray& frame)
 
 QString CommLog::HexBytes(const QByteArray& bytes)
 {
-    QStringList parts;
-    parts.reserve(bytes.size());
-    for (char c : bytes)
-        parts << HexByte(static_cast<unsigned char>(c));
-    return parts.join(QLatin1Char(','));
+    QString text;
+    AppendHexBytes(text, bytes);
+    return text;
 }
 
 QString CommLog::SentFrameText(const QByteArray& frame)
@@ -60,6 +72,8 @@ void CommLog::writeLine(const QString& line)
 
 void CommLog::FrameSent(const QByteArray& frame)
 {
+    if (!logOn_)
+        return;
     writeLine(SentFrameText(frame));
 }
 
@@ -95,7 +109,7 @@ void CommLog::ReportReceived(const QByteArray& bytes)
         text_ += QStringLiteral("接收: ");
         receiveLineOpen_ = true;
     }
-    text_ += HexBytes(bytes);
+    AppendHexBytes(text_, bytes);
 }
 
 } // namespace vt

@@ -36,7 +36,7 @@ EditorRig::~EditorRig()
 void EditorRig::createWindow(ParamStore& store)
 {
     frame = std::make_unique<mdiMain>(store);
-    window_ = new frmEQ({store, notifier, skin, programFolder.path()});
+    window_ = new frmEQ({store, notifier, skin, programFolder.path(), &hidden});
     frame->LoadMainWindow(window_);
     frame->resize(1400, 900);
     frame->show();
@@ -65,7 +65,7 @@ bool EditorRig::StartOnline(const std::function<void(emu::Processor&)>& prepare,
         writes_.append({m.captured(1).toInt(), m.captured(2).toInt() * 256 + m.captured(3).toInt()});
     };
     link->prepare = prepare;
-    if (!link->Start(options, EditorTiming(), error))
+    if (!link->Start(options, timing, error))
         return false;
     window_->AttachLink(*link->session);
     if (!link->WaitSynced(10000)) {
@@ -104,6 +104,32 @@ void EditorRig::Settle(int ms)
     QEventLoop loop;
     QTimer::singleShot(ms, &loop, &QEventLoop::quit);
     loop.exec();
+}
+
+std::unique_ptr<EditorRig> Online(const std::function<void(emu::Processor&)>& prepare)
+{
+    auto rig = std::make_unique<EditorRig>();
+    QString error;
+    if (!rig->StartOnline(prepare, &error)) {
+        qWarning("%s", qPrintable(error));
+        return nullptr;
+    }
+    return rig;
+}
+
+void SetOnProcessor(emu::Processor& p, int slot, int address, const std::function<void(ParamSlot&)>& set)
+{
+    set(p.StoredMode(p.CurrentMode()).at(slot, address));
+    set(p.WorkingSet().at(slot, address));
+}
+
+void SetValueOnProcessor(emu::Processor& p, int address, int value)
+{
+    for (int slot : {kSlotSing, kSlotDisco}) {
+        if (slot == kSlotDisco && address >= kDeviceWideFirst)
+            break;
+        SetOnProcessor(p, slot, address, [value](ParamSlot& s) { s.value = value; });
+    }
 }
 
 void Click(QWidget* w, QPoint at)

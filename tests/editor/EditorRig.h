@@ -33,6 +33,10 @@ struct ItemWrite {
     bool operator==(const ItemWrite&) const = default;
 };
 
+// The link timing of these tests: fast ticks and search, but a reply time-out long enough
+// that a busy machine never makes the link send a request twice.
+LinkTiming EditorTiming();
+
 class EditorRig {
 public:
     EditorRig();
@@ -59,7 +63,11 @@ public:
     // Lets queued events (graph composition, replies) run for a while.
     static void Settle(int ms = 30);
 
+    // The link timing StartOnline uses.
+    LinkTiming timing = EditorTiming();
     QTemporaryDir programFolder;
+    // The hidden addresses the controls and the graph read (all shown unless a test hides some).
+    HiddenFlagTable hidden{};
     RecordingNotifier notifier;
     SkinImages skin;
     std::unique_ptr<LinkRig> link;
@@ -74,9 +82,14 @@ private:
     QList<ItemWrite> writes_;
 };
 
-// The link timing of these tests: fast ticks and search, but a reply time-out long enough
-// that a busy machine never makes the link send a request twice.
-LinkTiming EditorTiming();
+// A rig started online (prepare as for StartOnline); null, with a warning, when the link
+// did not come online.
+std::unique_ptr<EditorRig> Online(const std::function<void(emu::Processor&)>& prepare = {});
+
+// Sets a parameter of the processor's current mode and of its working set.
+void SetOnProcessor(emu::Processor& p, int slot, int address, const std::function<void(ParamSlot&)>& set);
+// Sets the value of a parameter on the processor, on both sides unless it is device-wide.
+void SetValueOnProcessor(emu::Processor& p, int address, int value);
 
 // Real pointer and key input.
 void Click(QWidget* w, QPoint at = QPoint(4, 4));

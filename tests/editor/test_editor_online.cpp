@@ -24,20 +24,9 @@ using namespace vt::test;
 
 namespace {
 
-// Sets a parameter of the processor's current mode (and so of its working set once recalled).
-void SetOnProcessor(emu::Processor& p, int slot, int address, const std::function<void(ParamSlot&)>& set)
-{
-    set(p.StoredMode(p.CurrentMode()).at(slot, address));
-    set(p.WorkingSet().at(slot, address));
-}
-
 void SetValue(emu::Processor& p, int address, int value)
 {
-    for (int slot : {kSlotSing, kSlotDisco}) {
-        if (slot == kSlotDisco && address >= kDeviceWideFirst)
-            break;
-        SetOnProcessor(p, slot, address, [value](ParamSlot& s) { s.value = value; });
-    }
+    SetValueOnProcessor(p, address, value);
 }
 
 void SetGain(emu::Processor& p, int address, int gain)
@@ -97,17 +86,6 @@ class TestEditorOnline : public QObject {
 
     // Read only: the window after going online with kFilled on the processor.
     std::unique_ptr<EditorRig> filled;
-
-    static std::unique_ptr<EditorRig> Online(const std::function<void(emu::Processor&)>& prepare = {})
-    {
-        auto rig = std::make_unique<EditorRig>();
-        QString error;
-        if (!rig->StartOnline(prepare, &error)) {
-            qWarning("%s", qPrintable(error));
-            return nullptr;
-        }
-        return rig;
-    }
 
 private slots:
     void initTestCase()

@@ -413,14 +413,10 @@ private slots:
     void buttonsOfWindowsNotBuiltStayInert()
     {
         const SlotTable before = store().ParamTable;
-        for (MBtnFlag* b : {c().cmdModeCopy, c().cmdTone, c().cmdBassMode[1], c().cmdRecordPage})
-            Click(b);
+        Click(c().cmdRecordPage);
         ClickPage(w(), 3);
         Click(c().MBtnFlag2);
-        Click(c().cmdBassAutoControl2[1]);
         QVERIFY(store().ParamTable == before);
-        QCOMPARE(c().cmdBassMode[0]->Value(), 1);
-        QCOMPARE(c().cmdBassAutoControl2[1]->Value(), 0);
         QCOMPARE(w().history().historyTop(), -1);
         QVERIFY(rig->notifier.all.isEmpty());
     }

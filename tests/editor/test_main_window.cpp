@@ -208,6 +208,21 @@ private slots:
         QCOMPARE(key.size(), 1);
     }
 
+    void toolsMenuActsOnlyWhileTheMainWindowIsLoaded()
+    {
+        QSignalSpy log(frame.get(), &mdiMain::commLogRequested);
+        QSignalSpy visibility(frame.get(), &mdiMain::menuVisibilityRequested);
+        QCOMPARE(frame->toolsMenu()->title(), QStringLiteral("Tools"));
+        frame->commLogAction()->trigger();
+        frame->menuVisibilityAction()->trigger();
+        Click(window->exitButton());
+        QTRY_VERIFY(!IsSet(store->state.mainWindowLoaded));
+        frame->commLogAction()->trigger();
+        frame->menuVisibilityAction()->trigger();
+        QCOMPARE(log.size(), 1);
+        QCOMPARE(visibility.size(), 1);
+    }
+
     void keyMenuEntries()
     {
         QStringList texts;

@@ -1,0 +1,120 @@
+#include "link/ui/CommIndicator.h"
+
+#include "link/CommLog.h"
+
+#include "ui_CommIndicator.h"
+
+#include <QCloseEvent>
+#include <QFile>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTextCursor>
+#include <QTimer>
+
+namespace vt {
+
+CommIndicator::CommIndicator(CommLog& log, QString logFile, QWidget* parent)
+    // A tool window of the frame: sizable, no minimise or maximise box, not in the task bar.
+    : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+    , ui_(std::make_unique<Ui::CommIndicator>())
+    , log_(log)
+    , logFile_(std::move(logFile))
+{
+    ui_->setupUi(this);
+    ui_->Command1->setChecked(log_.syncByteLogging());
+    connect(ui_->Command1, &QPushButton::clicked, this, &CommIndicator::Command1_Click);
+    ui_->Text1->viewport()->installEventFilter(this);
+
+    Timer1_ = new QTimer(this);
+    Timer1_->setObjectName(QStringLiteral("Timer1"));
+    Timer1_->setInterval(kRefreshMs);
+    connect(Timer1_, &QTimer::timeout, this, &CommIndicator::Timer1_Timer);
+
+    // Load: the log goes on, the window takes its size, and the log file starts afresh.
+    log_.setLogOn(true);
+    resize(700, 500);
+    if (!logFile_.isEmpty())
+        QFile::remove(logFile_);
+    Timer1_->start();
+}
+
+CommIndicator::~CommIndicator()
+{
+    Unload();
+}
+
+QPushButton* CommIndicator::syncByteButton() const { return ui_->Command1; }
+QPlainTextEdit* CommIndicator::text() const { return ui_->Text1; }
+
+void CommIndicator::Command1_Click()
+{
+    log_.setSyncByteLogging(!log_.syncByteLogging());
+    ui_->Command1->setChecked(log_.syncByteLogging());
+}
+
+void CommIndicator::Timer1_Timer()
+{
+    if (log_.text().size() == shownLength_)
+        return;
+    QPlainTextEdit* box = ui_->Text1;
+    if (log_.text().size() > kSpillLength) {
+        appendToLogFile(log_.text());
+        log_.clear();
+        box->clear();
+        shownLength_ = 0;
+    }
+    const QString& text = log_.text();
+    QTextCursor cursor(box->document());
+    if (text.size() < shownLength_) {
+        box->setPlainText(text);
+    } else {
+        cursor.movePosition(QTextCursor::End);
+        cursor.insertText(text.mid(shownLength_));
+    }
+    cursor.movePosition(QTextCursor::End);
+    box->setTextCursor(cursor);
+    box->ensureCursorVisible();
+    shownLength_ = text.size();
+}
+
+void CommIndicator::Text1_DblClick()
+{
+    appendToLogFile(log_.text());
+    log_.clear();
+    ui_->Text1->clear();
+    shownLength_ = 0;
+}
+
+void CommIndicator::appendToLogFile(const QString& text) const
+{
+    // A diagnostic aid: when the file cannot be written the log is dropped as before.
+    QFile file(logFile_);
+    if (logFile_.isEmpty() || !file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text))
+        return;
+    file.write(text.toUtf8());
+    file.write("\n");
+}
+
+void CommIndicator::Unload()
+{
+    Timer1_->stop();
+    log_.setLogOn(false);
+}
+
+void CommIndicator::closeEvent(QCloseEvent* event)
+{
+    Unload();
+    QWidget::closeEvent(event);
+}
+
+bool CommIndicator::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == ui_->Text1->viewport() && event->type() == QEvent::MouseButtonDblClick) {
+        Text1_DblClick();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+} // namespace vt
