@@ -287,17 +287,20 @@ private slots:
     }
 
     // Pressing a button through its action interface writes what a click writes; the
-    // pointer's click then takes it back the same way.
+    // pointer's click on its partner (itself for a toggle) then takes it back the same way.
     void pressActionReachesTheProcessorAsAClickDoes_data()
     {
         QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("back");
         QTest::addColumn<int>("address");
-        QTest::newRow("Bypass") << "Bypass" << addr::PageBypassFirst;
-        QTest::newRow("Music mute") << "Music mute" << 2593;
+        QTest::newRow("Disc") << "Disc" << "Sing" << addr::BassMode;
+        QTest::newRow("Bypass") << "Bypass" << "Bypass" << addr::PageBypassFirst;
+        QTest::newRow("Music mute") << "Music mute" << "Music mute" << addr::MasterMuteFirst;
     }
     void pressActionReachesTheProcessorAsAClickDoes()
     {
         QFETCH(QString, name);
+        QFETCH(QString, back);
         QFETCH(int, address);
         auto rig = Online();
         QVERIFY(rig);
@@ -306,19 +309,20 @@ private slots:
         QVERIFY(button);
         QAccessibleInterface* iface = Of(button);
         QVERIFY(!iface->state().checked);
-        const int before = rig->store().ParamTable[kSlotSing][address].value;
+        QCOMPARE(rig->Processor(kSlotSing, address).value, 0);
         rig->ClearWrites();
         iface->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
         EditorRig::Settle();
         QCOMPARE(rig->Writes(), (QList<ItemWrite>{{0, address}}));
-        QCOMPARE(rig->Processor(kSlotSing, address).value, 1 - before);
+        QCOMPARE(rig->Processor(kSlotSing, address).value, 1);
         QVERIFY(iface->state().checked);
+        QVERIFY(rig->notifier.all.isEmpty());
 
         rig->ClearWrites();
-        Click(button);
+        Click(Named(rig->window(), back));
         EditorRig::Settle();
         QCOMPARE(rig->Writes(), (QList<ItemWrite>{{0, address}}));
-        QCOMPARE(rig->Processor(kSlotSing, address).value, before);
+        QCOMPARE(rig->Processor(kSlotSing, address).value, 0);
         QVERIFY(!iface->state().checked);
     }
 
