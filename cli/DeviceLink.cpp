@@ -36,8 +36,10 @@ DeviceLink::~DeviceLink()
 
 int DeviceLink::GoOnline()
 {
-    if (!usb_->Connect())
-        return Fail(ExitNoDevice, QStringLiteral("no device found"));
+    if (!usb_->Connect()) {
+        const QString why = usb_->ConnectError();
+        return Fail(ExitNoDevice, why.isEmpty() ? QStringLiteral("no device found") : why);
+    }
     usb_->Start();
     session_->Start();
 
