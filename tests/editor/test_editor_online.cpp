@@ -16,7 +16,6 @@
 #include "model/FrequencyTables.h"
 #include "model/ParamStore.h"
 
-#include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -373,10 +372,9 @@ private slots:
             Click(rig->window().exitButton());
             timer5Started = rig->window().timer("Timer5")->isActive();
         });
-        QElapsedTimer clock;
-        clock.start();
+        rig->ClearWrites();
         Key(volume, Qt::Key_Up);  // its write waits until the exit ends the wait
-        QVERIFY(clock.elapsed() < EditorTiming().replyTimeoutMs);
+        QCOMPARE(rig->CommandFramesSent(), 1);  // ended by the exit, not by a retry
         QVERIFY(waitingAtExit);
         QVERIFY(timer5Started);
         QCOMPARE(unloaded.size(), 0);
