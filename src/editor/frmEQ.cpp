@@ -14,6 +14,7 @@
 #include "editor/MainWindowGeometry.h"
 #include "editor/MainWindowKeys.h"
 #include "editor/PageBackground.h"
+#include "editor/ReadingOrder.h"
 #include "editor/ScrollBarBandSliders.h"
 #include "editor/WindowMoveSize.h"
 #include "editor/WindowTimers.h"
@@ -137,6 +138,7 @@ void frmEQ::createChildren()
     modeStatus_->setStyleSheet(QStringLiteral("color: rgb(214, 217, 222);"));
 
     createControls();
+    SetReadingOrder(controls_, picture1_);
 
     bandSliders_ = std::make_unique<ScrollBarBandSliders>(controls_);
     std::array<QWidget*, kPageCount> containers{};
