@@ -1,5 +1,6 @@
 #include "controls/SkinImages.h"
 
+#include "common/FontFaces.h"
 #include "common/Rounding.h"
 
 #include <QFile>
@@ -133,14 +134,11 @@ void DrawSkinImageLeftOf(const SkinImages& skin, const QString& idText, QPainter
 QString SkinFontFamily()
 {
     static const QString family = [] {
-        const QStringList wanted = {QStringLiteral("宋体"), QStringLiteral("SimSun"),
-                                    QStringLiteral("AR PL UMing CN"), QStringLiteral("AR PL UMing TW"),
-                                    QStringLiteral("AR PL UMing HK")};
-        const QStringList installed = QFontDatabase::families();
-        for (const QString& f : wanted)
-            if (installed.contains(f))
-                return f;
-        return QStringLiteral("sans-serif");
+        // The skin's reference face under either of its names wherever it is installed,
+        // then the system's own Ming or CJK face.
+        const QStringList wanted = QStringList{QStringLiteral("宋体"), QStringLiteral("SimSun")} + CjkFaces();
+        const QString face = FirstInstalledFace(wanted, QFontDatabase::families());
+        return face.isEmpty() ? QStringLiteral("sans-serif") : face;
     }();
     return family;
 }

@@ -49,6 +49,17 @@ public:
     virtual QString Name() const = 0;
     // Present devices in enumeration order.
     virtual QList<HidDeviceInfo> Enumerate() = 0;
+    // Present devices with these ids, in enumeration order. A backend whose full listing
+    // is costly (every HID device of a Windows PC, once a second while offline) asks
+    // the system for these ids only.
+    virtual QList<HidDeviceInfo> EnumerateMatching(std::uint16_t vendorId, std::uint16_t productId)
+    {
+        QList<HidDeviceInfo> out;
+        for (const HidDeviceInfo& info : Enumerate())
+            if (info.vendorId == vendorId && info.productId == productId)
+                out << info;
+        return out;
+    }
     // A closer look at one listed device, for listings shown to people: false when the
     // entry is there but nothing would answer an open.
     virtual bool Answers(const HidDeviceInfo& info) { (void)info; return true; }

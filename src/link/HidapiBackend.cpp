@@ -1,6 +1,6 @@
 #include "link/HidapiBackend.h"
 
-#include <hidapi/hidapi.h>
+#include <hidapi.h>
 
 #include <vector>
 
@@ -74,10 +74,23 @@ HidapiBackend::HidapiBackend() : initialised_(hid_init() == 0) {}
 
 QList<HidDeviceInfo> HidapiBackend::Enumerate()
 {
+    return Listed(0, 0);
+}
+
+QList<HidDeviceInfo> HidapiBackend::EnumerateMatching(std::uint16_t vendorId, std::uint16_t productId)
+{
+    // hidapi reads 0 as "any": id 0 is no device of ours, so it lists nothing.
+    if (vendorId == 0 || productId == 0)
+        return {};
+    return Listed(vendorId, productId);
+}
+
+QList<HidDeviceInfo> HidapiBackend::Listed(std::uint16_t vendorId, std::uint16_t productId)
+{
     QList<HidDeviceInfo> out;
     if (!initialised_)
         return out;
-    hid_device_info* list = hid_enumerate(0, 0);
+    hid_device_info* list = hid_enumerate(vendorId, productId);
     for (hid_device_info* d = list; d; d = d->next) {
         HidDeviceInfo info;
         info.path = QString::fromLocal8Bit(d->path);

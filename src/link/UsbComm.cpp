@@ -94,7 +94,7 @@ QList<USB_Comm::Match> USB_Comm::FindMatches(std::uint16_t vendorId, std::uint16
 {
     QList<Match> out;
     for (auto& backend : backends_) {
-        for (const HidDeviceInfo& info : backend->Enumerate()) {
+        for (const HidDeviceInfo& info : backend->EnumerateMatching(vendorId, productId)) {
             if (info.vendorId == vendorId && info.productId == productId)
                 out << Match{backend.get(), info};
         }

@@ -1,6 +1,7 @@
 // vtctl's device commands as a user runs them: the real vtctl and the real
 // emulator as child processes, meeting in a private virtual device folder.
 
+#include "support/LineEnds.h"
 #include "VirtualPeer.h"
 #include "link/VirtualHidProtocol.h"
 #include "model/ParamStore.h"
@@ -85,8 +86,9 @@ class TestVtctlDevice : public QObject {
         p.setProcessEnvironment(environment());
         p.start(QStringLiteral(VTCTL_PATH), args);
         p.waitForFinished(60000);
-        return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, p.readAllStandardOutput(),
-                p.readAllStandardError()};
+        return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
+                vt::test::NormalisedLineEnds(p.readAllStandardOutput()),
+                vt::test::NormalisedLineEnds(p.readAllStandardError())};
     }
 
     static QString scrambledPreset(const QString& file, int seed)

@@ -1,5 +1,6 @@
 // vtctl response: the graph's curves of a preset file as CSV.
 
+#include "support/LineEnds.h"
 #include "model/ParamStore.h"
 #include "presets/PresetFile.h"
 
@@ -28,10 +29,10 @@ Run Vtctl(const QStringList& args)
     if (!p.waitForFinished(60000))
         return r;
     r.status = p.exitCode();
-    r.lines = p.readAllStandardOutput().split('\n');
+    r.lines = vt::test::NormalisedLineEnds(p.readAllStandardOutput()).split('\n');
     if (!r.lines.isEmpty() && r.lines.last().isEmpty())
         r.lines.removeLast();
-    r.err = p.readAllStandardError();
+    r.err = vt::test::NormalisedLineEnds(p.readAllStandardError());
     return r;
 }
 

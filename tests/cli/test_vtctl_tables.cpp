@@ -1,3 +1,4 @@
+#include "support/LineEnds.h"
 #include "model/ParamStore.h"
 #include "presets/PresetFile.h"
 
@@ -27,8 +28,9 @@ Run Vtctl(const QStringList& args)
     QProcess p;
     p.start(QStringLiteral(VTCTL_PATH), args);
     p.waitForFinished(30000);
-    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, p.readAllStandardOutput(),
-            p.readAllStandardError()};
+    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
+            vt::test::NormalisedLineEnds(p.readAllStandardOutput()),
+            vt::test::NormalisedLineEnds(p.readAllStandardError())};
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include <QTest>
 
 #include <cmath>
+#include <numbers>
 
 using namespace vt;
 using namespace vt::test;
@@ -156,7 +157,7 @@ private slots:
                     ++n;
                 }
         QVERIFY(n > 20);
-        double seen = std::atan2(sx, -sy) * 180.0 / M_PI;
+        double seen = std::atan2(sx, -sy) * 180.0 / std::numbers::pi;
         if (seen < 0)
             seen += 360;
         const double diff = std::fmod(std::fabs(seen - degrees) + 180.0, 360.0) - 180.0;

@@ -34,6 +34,26 @@ std::unique_ptr<USB_Comm> MakeComm(const QString& dir, int deviceType = 0)
     return comm;
 }
 
+// A backend that lists nothing and keeps which ids it was asked for: a full listing
+// would fail the test, since a system backend lists every HID device that way.
+class AskedIdsBackend : public HidBackend {
+public:
+    QList<std::pair<std::uint16_t, std::uint16_t>>* asked;
+    explicit AskedIdsBackend(QList<std::pair<std::uint16_t, std::uint16_t>>* a) : asked(a) {}
+    QString Name() const override { return QStringLiteral("asked"); }
+    QList<HidDeviceInfo> Enumerate() override
+    {
+        asked->append({0, 0});
+        return {};
+    }
+    QList<HidDeviceInfo> EnumerateMatching(std::uint16_t vendorId, std::uint16_t productId) override
+    {
+        asked->append({vendorId, productId});
+        return {};
+    }
+    std::unique_ptr<HidDevice> Open(const HidDeviceInfo&, int, QString*) override { return nullptr; }
+};
+
 // A socket file that nobody listens on.
 void MakeStaleSocket(const QString& path)
 {
@@ -140,6 +160,33 @@ private slots:
         QCOMPARE(listed.size(), 1);
         QVERIFY(listed[0].path.startsWith("virtual:" + dir->path()));
         QVERIFY(listed[0].path.endsWith("-" + expectedTag + ".sock"));
+    }
+
+    // The search asks each backend for the effective ids only, never for every device.
+    void searchAsksForTheEffectiveIds_data()
+    {
+        QTest::addColumn<QString>("vendor");
+        QTest::addColumn<bool>("simulator");
+        QTest::addColumn<int>("expectedVendor");
+        QTest::newRow("configured ids") << "&H1234" << false << 0x1234;
+        QTest::newRow("simulator takes the type's defaults") << "&H1234" << true << 0x0483;
+    }
+    void searchAsksForTheEffectiveIds()
+    {
+        QFETCH(QString, vendor);
+        QFETCH(bool, simulator);
+        QFETCH(int, expectedVendor);
+        QList<std::pair<std::uint16_t, std::uint16_t>> asked;
+        std::vector<std::unique_ptr<HidBackend>> backends;
+        backends.push_back(std::make_unique<AskedIdsBackend>(&asked));
+        USB_Comm comm(std::move(backends));
+        comm.SetVendorID(vendor);
+        comm.SetProductID(QStringLiteral("&H5750"));
+        comm.SetDeviceSimulator(simulator);
+        QVERIFY(!comm.Connect());
+        QVERIFY(comm.MatchingDevices().isEmpty());
+        const std::pair<std::uint16_t, std::uint16_t> ours{std::uint16_t(expectedVendor), std::uint16_t(0x5750)};
+        QCOMPARE(asked, (QList<std::pair<std::uint16_t, std::uint16_t>>{ours, ours}));
     }
 
     void foldersOpenToOthersAreNotTrusted()

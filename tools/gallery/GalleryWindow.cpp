@@ -1,5 +1,6 @@
 #include "GalleryWindow.h"
 
+#include "common/FontFaces.h"
 #include "controls/C_ProgressBar.h"
 #include "controls/ComboDropList.h"
 #include "controls/MBtnFlag.h"
@@ -347,11 +348,13 @@ void GalleryWindow::paintEvent(QPaintEvent*)
     g.setColorAt(0, QColor(0x1b, 0x1e, 0x23));
     g.setColorAt(1, QColor(0x12, 0x14, 0x18));
     p.fillRect(rect(), g);
-    QFont headingFont(QStringLiteral("DejaVu Sans"));
+    QFont headingFont;
+    headingFont.setFamilies(LatinFaces());
     headingFont.setPixelSize(11);
     headingFont.setBold(true);
     headingFont.setLetterSpacing(QFont::AbsoluteSpacing, 0.8);
-    QFont captionFont(QStringLiteral("DejaVu Sans"));
+    QFont captionFont;
+    captionFont.setFamilies(LatinFaces());
     captionFont.setPixelSize(10);
     for (const Caption& c : captions_) {
         p.setFont(c.heading ? headingFont : captionFont);

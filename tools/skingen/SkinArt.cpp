@@ -9,6 +9,7 @@
 #include <QRadialGradient>
 
 #include <cmath>
+#include <numbers>
 
 namespace skin {
 
@@ -346,7 +347,7 @@ void drawKnob(QPainter& p, const QRectF& r)
     p.drawEllipse(c, outer, outer);
     p.setPen(QPen(QColor(0x33, 0x37, 0x3e), 1.6));
     for (int i = 0; i < 72; ++i) {
-        const qreal a = i * 5.0 * M_PI / 180.0;
+        const qreal a = i * 5.0 * std::numbers::pi / 180.0;
         const QPointF dir(std::sin(a), -std::cos(a));
         p.drawLine(c + dir * (body + 1.5), c + dir * (outer - 1.5));
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/FontFaces.h"
+
 #include <QColor>
 #include <QFont>
 #include <QStringList>
@@ -47,8 +49,7 @@ inline const QColor red{0xe5, 0x48, 0x4d};
 inline QFont plateFont(int pixelSize, bool bold = false)
 {
     QFont f;
-    f.setFamilies({QStringLiteral("DejaVu Sans"), QStringLiteral("AR PL UMing CN"),
-                   QStringLiteral("AR PL UMing TW")});
+    f.setFamilies(vt::LatinFaces() + vt::CjkFaces());
     f.setPixelSize(pixelSize);
     f.setBold(bold);
     f.setHintingPreference(QFont::PreferFullHinting);
