@@ -14,6 +14,7 @@
 #include "editor/MainWindowGeometry.h"
 #include "editor/MainWindowKeys.h"
 #include "editor/PageBackground.h"
+#include "editor/ReadingOrder.h"
 #include "editor/ScrollBarBandSliders.h"
 #include "editor/WindowMoveSize.h"
 #include "editor/WindowTimers.h"
@@ -128,6 +129,7 @@ void frmEQ::createChildren()
     progressBar_->hide();
 
     createControls();
+    SetReadingOrder(controls_, picture1_);
 
     bandSliders_ = std::make_unique<ScrollBarBandSliders>(controls_);
     std::array<QWidget*, kPageCount> containers{};
