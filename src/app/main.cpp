@@ -8,6 +8,7 @@
 #include "app/ToolWindowShots.h"
 #include "app/ToolWindows.h"
 #include "common/ProgramFolders.h"
+#include "controls/ControlAccessibility.h"
 #include "model/HiddenFlags.h"
 #include "controls/SkinImages.h"
 #include "editor/MessageBoxNotifier.h"
@@ -48,6 +49,8 @@ int main(int argc, char** argv)
     options.addOption(screenshot);
     options.addOption(screenshots);
     options.process(app);
+    // Skinned controls and the graph answer screen readers and automation.
+    vt::InstallControlAccessibility();
 
     auto store = std::make_unique<vt::ParamStore>();
     vt::SkinImages skin;

@@ -1,6 +1,7 @@
 #include "controls/C_ProgressBar.h"
 
 #include "common/Rounding.h"
+#include "controls/ControlAccessibility.h"
 #include "controls/SkinImages.h"
 
 #include <QPainter>
@@ -19,6 +20,7 @@ constexpr qreal kTextField = 600;  // the message is centred on a field this wid
 C_ProgressBar::C_ProgressBar(QWidget* parent) : QWidget(parent)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
+    InstallControlAccessibility();
 }
 
 QString C_ProgressBar::message()
@@ -30,6 +32,7 @@ void C_ProgressBar::setValue(int value)
 {
     value_ = static_cast<qint16>(std::clamp<int>(std::min(value, static_cast<int>(maxValue_)), -32768, 32767));
     update();
+    AnnounceControlChange(this);
 }
 
 void C_ProgressBar::setMaxValue(int maxValue)

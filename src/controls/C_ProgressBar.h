@@ -19,6 +19,7 @@ public:
     // Stores the smaller of value and MaxValue, then redraws.
     void setValue(int value);
     void setMaxValue(int maxValue);
+    int MaxValue() const { return maxValue_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -1,5 +1,6 @@
 #include "controls/MBtnFlag.h"
 
+#include "controls/ControlAccessibility.h"
 #include "controls/LayoutValues.h"
 #include "controls/SkinImages.h"
 
@@ -42,7 +43,10 @@ int ShiftBits(Qt::KeyboardModifiers m)
 
 MBtnFlag::MBtnFlag(SkinImages& skin, QWidget* parent) : SkinnedControl(skin, parent)
 {
+    // Tab reaches a button; a click leaves the focus where it was (on the graph, say).
+    setFocusPolicy(Qt::TabFocus);
     ReadProperties(QVariantMap());
+    connect(this, &MBtnFlag::Click, this, [this] { AnnounceControlChange(this); });
 }
 
 void MBtnFlag::ReadProperties(const QVariantMap& m)
@@ -70,6 +74,7 @@ int MBtnFlag::Value() const
 
 void MBtnFlag::setValue(int value)
 {
+    const int before = state_;
     switch (actionType_) {
     case 0:
     case 3: state_ = std::min(value, 1); break;
@@ -77,6 +82,8 @@ void MBtnFlag::setValue(int value)
     default: state_ = value; break;
     }
     update();
+    if (state_ != before)
+        AnnounceControlChange(this);
 }
 
 bool MBtnFlag::locked() const

@@ -3,6 +3,7 @@
 #include "controls/SkinnedControl.h"
 
 #include <QJsonObject>
+#include <QPointF>
 #include <QStringList>
 #include <QVariantMap>
 
@@ -42,6 +43,9 @@ public:
     bool locked() const;
     // The image drawn for the current state after the substitutions, 0 when none.
     int shownImage() const;
+    // Where a press changes the state: the other half of a two-sided switch (ActionType
+    // 3, 4), the middle of any other button. Space and assistive technology press here.
+    QPointF pressPoint() const;
 
 signals:
     void Click();
@@ -59,6 +63,9 @@ protected:
     void leaveEvent(QEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     void changeEvent(QEvent* event) override;
+    // Space presses the focused button where pressPoint says, as the pointer would.
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
 
 private:
     QString pngIndexStr_;
@@ -69,6 +76,7 @@ private:
     int addr_ = -1;
     QString eqIndex_;
     bool pointerInside_ = false;
+    bool spaceDown_ = false;
 };
 
 } // namespace vt

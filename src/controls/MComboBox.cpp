@@ -2,10 +2,12 @@
 
 #include "common/Rounding.h"
 #include "controls/ComboDropList.h"
+#include "controls/ControlAccessibility.h"
 #include "controls/LayoutValues.h"
 #include "controls/SkinImages.h"
 
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
@@ -64,7 +66,7 @@ bool WideArrow(int showType) { return showType == 0 || showType == 1; }
 
 MComboBox::MComboBox(SkinImages& skin, QWidget* parent) : SkinnedControl(skin, parent), list_(new ComboDropList(this))
 {
-    setFocusPolicy(Qt::ClickFocus);
+    setFocusPolicy(Qt::StrongFocus);
     connect(list_, &ComboDropList::rowClicked, this, &MComboBox::entryClicked);
     list_->setAcceptsInput([this] { return isEnabled() && !locked(); });
     ReadProperties(QVariantMap());
@@ -104,9 +106,12 @@ void MComboBox::setValue(int index)
 {
     if (index >= list_->count())
         index = list_->count() - 1;
+    const int before = value_;
     value_ = std::max(index, -1);
     list_->setHighlighted(value_);
     update();
+    if (value_ != before)
+        AnnounceControlChange(this);
 }
 
 QStringList MComboBox::entries() const
@@ -197,7 +202,27 @@ void MComboBox::entryClicked(int row)
         return;
     value_ = row;
     setDropped(false);
+    AnnounceControlChange(this);
     emit Click(value_);
+}
+
+void MComboBox::ChooseEntry(int row)
+{
+    if (row >= 0 && row < list_->count())
+        entryClicked(row);
+}
+
+void MComboBox::keyPressEvent(QKeyEvent* event)
+{
+    const int step = event->key() == Qt::Key_Down ? 1 : event->key() == Qt::Key_Up ? -1 : 0;
+    if (step == 0 || event->modifiers() != Qt::NoModifier) {
+        SkinnedControl::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    const int row = value_ + step;
+    if (row >= 0 && row < list_->count())
+        ChooseEntry(row);
 }
 
 void MComboBox::UserControl_LostFocus()

@@ -49,6 +49,9 @@ public:
 
     // Closes a dropped list (the handler of the control losing the focus).
     void UserControl_LostFocus();
+    // Chooses entry row as a click on it in the dropped list does (nothing while locked
+    // or disabled); the keyboard and assistive technology choose through it.
+    void ChooseEntry(int row);
 
 signals:
     void Click(int index);
@@ -59,6 +62,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    // Up and Down on the focused list choose the entry before or after the chosen one.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void fillEntries(const QStringList& entries);

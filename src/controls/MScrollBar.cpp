@@ -2,6 +2,7 @@
 
 #include "common/Rounding.h"
 #include "controls/LayoutValues.h"
+#include "controls/ControlAccessibility.h"
 #include "controls/ScrollBarForms.h"
 #include "controls/SkinImages.h"
 #include "model/ParamStore.h"
@@ -48,8 +49,8 @@ MScrollBar::MScrollBar(SkinImages& skin, QWidget* parent)
     connect(repeat_, &QTimer::timeout, this, &MScrollBar::autoRepeatTick);
 
     setMouseTracking(true);
-    setFocusPolicy(Qt::ClickFocus);
     ReadProperties(QVariantMap());
+    connect(this, &MScrollBar::Scroll, this, [this] { AnnounceControlChange(this); });
 }
 
 void MScrollBar::ReadProperties(const QVariantMap& m)
@@ -73,6 +74,7 @@ void MScrollBar::ReadProperties(const QVariantMap& m)
     freq_ = layout::Int(m, QStringLiteral("Freq"), FrequencyToIndex(100.0f));
     q_ = layout::Int(m, QStringLiteral("Q"), 70);
     sQ_ = layout::Int(m, QStringLiteral("sQ"), 60);
+    updateFocusPolicy();
     invalidateStaticLayer();
 }
 
@@ -145,6 +147,7 @@ void MScrollBar::setTVisible(bool visible)
         dragging_ = false;
         unsetCursor();
     }
+    updateFocusPolicy();
     invalidateStaticLayer();
 }
 
@@ -211,6 +214,7 @@ int MScrollBar::Value() const
 
 void MScrollBar::setValue(int value)
 {
+    const int before = Value();
     if (carriesSignFlag()) {
         const SignedValue split = SplitSignFlag(value);
         signFlag_ = split.signFlag;
@@ -221,6 +225,8 @@ void MScrollBar::setValue(int value)
     // reports against next, so moving on to the position just corrected away raises Scroll.
     lastReported_ = position_;
     update();
+    if (Value() != before)
+        AnnounceControlChange(this);
 }
 
 bool MScrollBar::horizontal() const

@@ -105,6 +105,10 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // SliderMoveEvent; keyboard focus from Tab (the arrows then step without the pointer).
+    bool event(QEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     enum class Step { Up, Down, None };
@@ -144,6 +148,9 @@ private:
     void openEntry(EntryField field);
     void commitEntry();
     void hideEntry();
+    void moveTo(int position);
+    // Tab reaches a shown slider, a click focuses it; a hidden one takes no focus.
+    void updateFocusPolicy();
 
     // Persisted properties.
     int type_ = 0;
@@ -183,6 +190,7 @@ private:
     int lastReported_ = 0;
     bool moved_ = false;
     bool pointerInside_ = false;
+    bool keyboardFocus_ = false;  // focused from the keyboard: arrows act without the pointer
     QPointF hoverPoint_{-1, -1};
     int repeatTarget_ = 0;
     int repeatTicks_ = 0;

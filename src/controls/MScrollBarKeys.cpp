@@ -82,7 +82,7 @@ bool MScrollBar::handleKey(Step step, bool arrow)
             return true;
         }
     }
-    if (!pointerInside_ || !arrow)
+    if (!(pointerInside_ || keyboardFocus_) || !arrow)
         return false;
     const int before = position_;
     if (up && position_ < maxValue_)

@@ -1,5 +1,6 @@
 #include "controls/SkinnedControl.h"
 
+#include "controls/ControlAccessibility.h"
 #include "controls/SkinImages.h"
 #include "model/ParamStore.h"
 
@@ -10,6 +11,7 @@ namespace vt {
 SkinnedControl::SkinnedControl(SkinImages& skin, QWidget* parent) : QWidget(parent), skin_(skin)
 {
     skin_.LoadSkinImages();
+    InstallControlAccessibility();
     // Transparent over the page: only what the control paints covers its parent.
     setAttribute(Qt::WA_NoSystemBackground);
     setAutoFillBackground(false);

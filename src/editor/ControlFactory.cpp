@@ -1,5 +1,6 @@
 #include "editor/ControlFactory.h"
 
+#include "controls/ControlAccessibility.h"
 #include "controls/MBtnFlag.h"
 #include "controls/MComboBox.h"
 #include "controls/MScrollBar.h"
@@ -69,6 +70,16 @@ SkinnedControl* CreateControl(const ControlSpec& entry, QWidget* container, int 
     }
     }
     control->setObjectName(ControlObjectName(entry.name, entry.index));
+    control->setAccessibleName(entry.AccessibleName);
+    if (entry.kind == ControlKind::Button || entry.kind == ControlKind::Option) {
+        const QString role = entry.AccessibleRole.isEmpty() && entry.kind == ControlKind::Option
+                                 ? QStringLiteral("radio")
+                                 : entry.AccessibleRole;
+        control->setProperty(kAccessibleRoleProperty, role);
+        // A picture is not a stop on the Tab road.
+        if (role == QLatin1String("graphic"))
+            control->setFocusPolicy(Qt::NoFocus);
+    }
     control->setProperty("Tag", entry.Tag);
     control->setParamStore(context.store);
     control->setHiddenFlags(context.hidden);

@@ -197,10 +197,12 @@ void MainPages::PlaceEffectBands()
         const ControlSpec* entry = s ? controls_.specOf(s) : nullptr;
         if (!entry)
             continue;
-        if (entry->effectView == store_.state.effectView)
-            s->move(entry->rect.topLeft());
-        else
-            s->move(kOutOfSightLeft, entry->rect.y());
+        const bool inView = entry->effectView == store_.state.effectView;
+        s->move(inView ? entry->rect.x() : kOutOfSightLeft, entry->rect.y());
+        // Out of sight is off the Tab road too.
+        if (!inView && s->hasFocus())
+            s->clearFocus();
+        s->setFocusPolicy(inView ? Qt::StrongFocus : Qt::NoFocus);
     }
 }
 

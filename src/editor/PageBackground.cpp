@@ -80,6 +80,7 @@ void PageBackground::setContainerLayout(const ContainerLayout& layout)
 {
     layout_ = layout;
     setObjectName(layout.name);
+    setAccessibleName(layout.AccessibleName);
     update();
 }
 

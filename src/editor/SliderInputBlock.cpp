@@ -1,5 +1,7 @@
 #include "editor/SliderInputBlock.h"
 
+#include "controls/SliderMoveEvent.h"
+
 #include <QEvent>
 #include <QWidget>
 
@@ -23,6 +25,8 @@ SliderInputBlock::~SliderInputBlock()
 
 bool SliderInputBlock::eventFilter(QObject*, QEvent* event)
 {
+    if (event->type() == SliderMoveEvent::eventType())
+        return true;
     switch (event->type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:

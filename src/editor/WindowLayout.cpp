@@ -40,16 +40,26 @@ const Named<LabelStyle> kStyleNames[] = {
     {LabelStyle::Unit, "unit"},
     {LabelStyle::Scale, "scale"},
 };
+// "" (absent): the role follows the control's kind and ActionType.
+const Named<QString> kRoleNames[] = {
+    {QString(), ""},
+    {QStringLiteral("button"), "button"},
+    {QStringLiteral("toggle"), "toggle"},
+    {QStringLiteral("radio"), "radio"},
+    {QStringLiteral("tab"), "tab"},
+    {QStringLiteral("graphic"), "graphic"},
+};
 const Named<Qt::Alignment> kAlignNames[] = {
     {Qt::AlignLeft, "left"},
     {Qt::AlignHCenter, "center"},
     {Qt::AlignRight, "right"},
 };
 
-const QSet<QString> kContainerKeys = {"name", "page", "w", "h", "panels", "labels", "controls"};
+const QSet<QString> kContainerKeys = {"name", "AccessibleName", "page", "w", "h", "panels", "labels", "controls"};
 const QSet<QString> kPanelKeys = {"x", "y", "w", "h"};
 const QSet<QString> kLabelKeys = {"text", "x", "y", "w", "align", "style"};
-const QSet<QString> kCommonControlKeys = {"name", "index", "kind", "x", "fromRight", "y", "w", "h", "Tag", "Enabled"};
+const QSet<QString> kCommonControlKeys = {"name", "index", "kind", "x", "fromRight", "y", "w", "h", "Tag", "Enabled",
+                                          "AccessibleName", "AccessibleRole"};
 const QSet<QString> kSliderKeys = {"ScrollBarType", "ValueType", "MaxValue", "HScrollSize", "EQNormalStyle",
                                    "LabelID", "MuteRAMindex", "TVisible", "EffectView"};
 const QSet<QString> kListKeys = {"ShowType", "SpecialFeature"};
@@ -210,6 +220,9 @@ bool ReadControl(const QJsonObject& o, const QString& where, ControlSpec* c, QSt
     c->rect = QRect(named.integer("x", 0), named.required("y"), named.required("w"), named.required("h"));
     c->Tag = named.text("Tag", QString());
     c->Enabled = named.boolean("Enabled", true);
+    c->AccessibleName = named.text("AccessibleName", QString());
+    if (const auto role = named.choice("AccessibleRole", kRoleNames, ""))
+        c->AccessibleRole = *role;
 
     switch (c->kind) {
     case ControlKind::Slider:
@@ -255,6 +268,7 @@ bool ReadContainer(const QJsonObject& o, const QString& source, ContainerLayout*
         return r.fail(QStringLiteral("a container without name"));
     Reader named(o, source + QStringLiteral(": ") + k->name, problem);
     k->page = named.integer("page", -1);
+    k->AccessibleName = named.text("AccessibleName", QString());
     k->size = QSize(named.required("w"), named.required("h"));
 
     for (const QJsonValue& v : named.array("panels")) {

@@ -14,7 +14,7 @@ namespace vt {
 // files under resources/layouts/<window>/ (embedded as ":/layouts/<window>/").
 //
 // File: {"containers": [container, ...]}
-// Container: "name", optional "page", "w", "h" (pixels; for the strips that follow the
+// Container: "name", optional "AccessibleName", "page", "w", "h" (pixels; for the strips that follow the
 //   window's width, the width at the smallest window), "panels", "labels", "controls".
 // Panel: "x", "y", "w", "h": a section drawn behind a group of controls.
 // Label: "text", "x", "y", optional "w", "align" (left | center | right, within w),
@@ -22,9 +22,12 @@ namespace vt {
 // Control: "name", optional "index" (control arrays), "kind" (slider | list | button |
 //   option), "x" or "fromRight" (distance of the left edge from the container's right
 //   edge), "y", "w", "h", optional "EffectView" (0 .. 2: shown in that effect view only),
-//   "Tag", and the persisted properties of its kind under their own names, with the
-//   controls' defaults when absent. Unknown keys are errors, so a misspelt property
-//   cannot silently fall back to its default.
+//   "Tag", "AccessibleName" (what assistive technology calls the control: its caption,
+//   or a name made of the page's labels where it shows none), "AccessibleRole" (button |
+//   toggle | radio | tab | graphic; absent: from the kind and ActionType), and
+//   the persisted properties of its kind under their own names, with the controls'
+//   defaults when absent. Unknown keys are errors, so a misspelt property cannot
+//   silently fall back to its default.
 
 enum class ControlKind { Slider, List, Button, Option };
 enum class LabelStyle { Title, Label, Unit, Scale };
@@ -47,6 +50,8 @@ struct ControlSpec {
     int fromRight = -1;  // >= 0: left edge = container width - fromRight
     int effectView = -1; // 0 .. 2 for the effect page's band strips
     QString Tag;
+    QString AccessibleName;
+    QString AccessibleRole;  // empty: from the kind and ActionType
 
     // Slider (MScrollBar). Types 0 and 1 fix their own ValueType and MaxValue.
     int ScrollBarType = 0;
@@ -81,6 +86,7 @@ struct ControlSpec {
 
 struct ContainerLayout {
     QString name;
+    QString AccessibleName;  // what assistive technology calls the container (a page's title)
     int page = -1;
     QSize size;
     QList<QRect> panels;

@@ -13,6 +13,7 @@
 #include "editor/MainPages.h"
 #include "editor/MainWindowGeometry.h"
 #include "editor/PageBackground.h"
+#include "editor/ReadingOrder.h"
 #include "editor/ScrollBarBandSliders.h"
 #include "editor/WindowTimers.h"
 #include "graph/ui/ResponseGraph.h"
@@ -125,6 +126,7 @@ void frmEQ::createChildren()
     progressBar_->hide();
 
     createControls();
+    SetReadingOrder(controls_, picture1_);
 
     bandSliders_ = std::make_unique<ScrollBarBandSliders>(controls_);
     std::array<QWidget*, kPageCount> containers{};

@@ -7,6 +7,7 @@
 #include "graph/GraphPalette.h"
 #include "graph/ui/BandSliders.h"
 #include "graph/ui/CurveRaster.h"
+#include "graph/ui/GraphAccessibility.h"
 #include "model/FrequencyTables.h"
 #include "model/ParamStore.h"
 
@@ -91,6 +92,7 @@ ResponseGraph::ResponseGraph(ParamStore& store, SkinImages& skin, QWidget* paren
     setTimers(drawWave, noOper, gradient);
     for (int k = 0; k < kBandSlotCount; ++k)
         table_.sInfo[k].curveRow = static_cast<std::uint8_t>(k);
+    AttachGraphAccessibility(this);
 }
 
 ResponseGraph::~ResponseGraph() = default;
@@ -531,6 +533,7 @@ void ResponseGraph::ComposeGraph()
     p.end();
     if (isVisible())
         repaint();
+    emit composed();
 }
 
 void ResponseGraph::NoOperTimeout()

@@ -102,6 +102,10 @@ public:
     void setPendingSendSlot(int slot) { PendingSendSlot_ = slot; }
     const QImage& composition() const { return compositionLayer_; }
 
+signals:
+    // The composition was redrawn (a selection, a drag, a key step or a page rebuild).
+    void composed();
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
