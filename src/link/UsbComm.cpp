@@ -95,7 +95,7 @@ QList<USB_Comm::Match> USB_Comm::FindMatches(std::uint16_t vendorId, std::uint16
     return out;
 }
 
-QList<HidDeviceInfo> USB_Comm::MatchingDevices()
+QList<HidDeviceInfo> USB_Comm::MatchingDevices(bool askProduct)
 {
     ApplyDefaultIds();
     std::uint16_t vendor = 0, product = 0;
@@ -106,6 +106,10 @@ QList<HidDeviceInfo> USB_Comm::MatchingDevices()
         if (!m.backend->Answers(m.info))
             continue;
         HidDeviceInfo info = m.info;
+        if (askProduct && info.product.isEmpty()) {
+            if (const std::unique_ptr<HidDevice> device = m.backend->Open(m.info, ReportIdForType(deviceType_)))
+                info.product = device->Product();
+        }
         info.path = m.backend->Name() + QLatin1Char(':') + info.path;
         out << info;
     }
@@ -128,6 +132,8 @@ bool USB_Comm::Connect()
     }
 
     for (const Match& m : matches) {
+        if (!wantedPath_.isEmpty() && m.backend->Name() + QLatin1Char(':') + m.info.path != wantedPath_)
+            continue;
         std::unique_ptr<HidDevice> device = m.backend->Open(m.info, ReportIdForType(deviceType_));
         if (!device || device->VendorId() != vendor || device->ProductId() != product)
             continue;

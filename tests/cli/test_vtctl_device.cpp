@@ -63,6 +63,7 @@ class TestVtctlDevice : public QObject {
 
     QTemporaryDir dir;
     std::unique_ptr<QProcess> emulator;
+    std::unique_ptr<QProcess> secondEmulator;
 
     QProcessEnvironment environment() const
     {
@@ -72,15 +73,17 @@ class TestVtctlDevice : public QObject {
     }
     QString path(const QString& name) const { return dir.filePath(name); }
 
-    bool startEmulator(const QStringList& args)
+    bool startEmulator(const QStringList& args) { return start(emulator, args); }
+
+    bool start(std::unique_ptr<QProcess>& process, const QStringList& args) const
     {
-        emulator = std::make_unique<QProcess>();
-        emulator->setProcessEnvironment(environment());
-        emulator->start(QStringLiteral(VELTRANE_EMULATOR_PATH), args);
-        if (!emulator->waitForStarted())
+        process = std::make_unique<QProcess>();
+        process->setProcessEnvironment(environment());
+        process->start(QStringLiteral(VELTRANE_EMULATOR_PATH), args);
+        if (!process->waitForStarted())
             return false;
         // The socket path comes on standard output once the device listens.
-        return QTest::qWaitFor([&] { return emulator->canReadLine(); }, 10000);
+        return QTest::qWaitFor([&] { return process->canReadLine(); }, 10000);
     }
 
     Run vtctl(const QStringList& args) const
@@ -124,10 +127,12 @@ class TestVtctlDevice : public QObject {
 private slots:
     void cleanup()
     {
-        if (emulator) {
-            emulator->terminate();
-            emulator->waitForFinished(5000);
-            emulator.reset();
+        for (std::unique_ptr<QProcess>* process : {&emulator, &secondEmulator}) {
+            if (*process) {
+                (*process)->terminate();
+                (*process)->waitForFinished(5000);
+                process->reset();
+            }
         }
     }
 
@@ -186,8 +191,38 @@ private slots:
         QVERIFY(startEmulator({}));
         const Run run = vtctl({"scan"});
         QCOMPARE(run.status, 0);
-        QVERIFY(run.out.startsWith("0483:5750"));
+        QVERIFY(run.out.startsWith("0483:5750  Veltrane processor emulator  virtual:"));
         QVERIFY(run.out.contains("0483-5750-"));
+    }
+
+    // Two processors attached: a device command names the paths and picks none;
+    // with --device it talks to the one chosen.
+    void severalDevicesNeedAChoice()
+    {
+        QVERIFY(start(emulator, {"--name", "left", "--mode", "2"}));
+        QVERIFY(start(secondEmulator, {"--name", "right", "--mode", "7"}));
+        const QByteArray left = emulator->readLine().trimmed();
+        const QByteArray right = secondEmulator->readLine().trimmed();
+
+        const Run scan = vtctl({"scan"});
+        QCOMPARE(scan.status, 0);
+        QCOMPARE(scan.out.count('\n'), 2);
+
+        const Run ambiguous = vtctl({"info"});
+        QCOMPARE(ambiguous.status, 2);
+        QVERIFY(ambiguous.out.isEmpty());
+        QCOMPARE(ambiguous.err.count('\n'), 1);
+        QVERIFY2(ambiguous.err.contains(left) && ambiguous.err.contains(right), ambiguous.err.constData());
+
+        const Run chosen = vtctl({"info", "--device", "virtual:" + QString::fromUtf8(right)});
+        QCOMPARE(chosen.status, 0);
+        QCOMPARE(chosen.out, QByteArray("variant: A\nmode: Mode 7\n"));
+        QCOMPARE(vtctl({"info", "--device", "virtual:" + QString::fromUtf8(left)}).out,
+                 QByteArray("variant: A\nmode: Mode 2\n"));
+
+        const Run absent = vtctl({"info", "--device", "virtual:/nowhere.sock"});
+        QCOMPARE(absent.status, 3);
+        QVERIFY(absent.err.contains("/nowhere.sock"));
     }
 
     // One line on stderr; 2 for bad input, 3 when the device is missing or silent.
