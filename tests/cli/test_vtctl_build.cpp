@@ -131,19 +131,19 @@ private slots:
                                        << QByteArray("line 2: unknown field 'gian'");
         QTest::newRow("byte field too large") << good + good + "{\"slot\": 0, \"address\": 1, \"kind\": 256}"
                                               << QByteArray("line 3: field 'kind': 256 is outside 0 .. 255");
-        QTest::newRow("flag beyond 16 bits") << "{\"slot\": 0, \"address\": 1, \"defined\": 40000}"
+        QTest::newRow("flag beyond 16 bits") << QByteArray("{\"slot\": 0, \"address\": 1, \"defined\": 40000}")
                                              << QByteArray("line 1: field 'defined': 40000 is outside -32768 .. 32767");
-        QTest::newRow("32-bit field overflows") << "{\"slot\": 0, \"address\": 1, \"value\": 2147483648}"
+        QTest::newRow("32-bit field overflows") << QByteArray("{\"slot\": 0, \"address\": 1, \"value\": 2147483648}")
                                                 << QByteArray("field 'value': 2147483648 is outside");
-        QTest::newRow("fraction") << "{\"slot\": 0, \"address\": 1, \"gain\": 1.5}"
+        QTest::newRow("fraction") << QByteArray("{\"slot\": 0, \"address\": 1, \"gain\": 1.5}")
                                   << QByteArray("line 1: field 'gain': 1.5 is not an integer");
-        QTest::newRow("text") << "{\"slot\": 0, \"address\": 1, \"gain\": \"loud\"}"
+        QTest::newRow("text") << QByteArray("{\"slot\": 0, \"address\": 1, \"gain\": \"loud\"}")
                               << QByteArray("line 1: field 'gain': not a number");
-        QTest::newRow("address out of range") << "{\"slot\": 0, \"address\": 3000}"
+        QTest::newRow("address out of range") << QByteArray("{\"slot\": 0, \"address\": 3000}")
                                               << QByteArray("line 1: field 'address': 3000 is outside 0 .. 2999");
-        QTest::newRow("slot out of range") << "{\"slot\": 3, \"address\": 0}"
+        QTest::newRow("slot out of range") << QByteArray("{\"slot\": 3, \"address\": 0}")
                                            << QByteArray("line 1: field 'slot': 3 is outside 0 .. 2");
-        QTest::newRow("slot missing") << "{\"address\": 0, \"gain\": 250}" << QByteArray("line 1: field 'slot': missing");
+        QTest::newRow("slot missing") << QByteArray("{\"address\": 0, \"gain\": 250}") << QByteArray("line 1: field 'slot': missing");
         QTest::newRow("object not closed") << good + "{\"slot\": 0, \"address\": 1,\n"
                                            << QByteArray("line 2: malformed JSON");
         QTest::newRow("comma missing inside")

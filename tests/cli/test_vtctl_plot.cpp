@@ -1,5 +1,6 @@
 // vtctl plot: the editor's graph of a preset page as a PNG, drawn without a display.
 
+#include "graph/BandMarkers.h"
 #include "graph/BandTable.h"
 #include "graph/GraphGeometry.h"
 #include "graph/GraphPalette.h"
@@ -52,6 +53,7 @@ class TestVtctlPlot : public QObject {
 
     QTemporaryDir dir;
     QString preset;
+    BandTable table;  // page 0 of the preset
     QString path(const QString& name) const { return dir.filePath(name); }
     Run vtctl(const QStringList& args) const { return Vtctl(args, dir.path()); }
 
@@ -62,12 +64,12 @@ private slots:
         auto store = std::make_unique<ParamStore>();
         store->BuildDefaults();
         store->state.currentPage = 0;
-        BandTable table;
         BuildBandTable(*store, nullptr, table);
         for (int k = 0; k < table.SlotCount; ++k)
             if (table.sInfo[k].kind == KindEqBand)
                 store->ParamTable[kSlotSing][table.sInfo[k].address].gain = kBandGainZero;
         store->ParamTable[kSlotSing][table.sInfo[8].address].gain = kBandGainZero + 120;
+        BuildBandTable(*store, nullptr, table);
         preset = path("one-band.VT");
         QVERIFY(WritePresetFile(preset, store->ParamTable));
     }
@@ -96,11 +98,12 @@ private slots:
         QCOMPARE(image.size(), size);
     }
 
-    // Column by column, the sum curve's colour lies where response's dB puts it.
+    // Column by column, the sum curve's colour lies where response's dB puts it, except
+    // where the markers and the selected band's values are drawn over it.
     void sumCurveSitsWhereResponsePutsIt()
     {
-        const int width = 600;
-        const int height = 300;
+        const int width = 1600;
+        const int height = 400;
         const QString out = path("curve.png");
         QCOMPARE(vtctl({"plot", preset, "--page", "0", "-o", out, "--width", QString::number(width), "--height",
                         QString::number(height)})
@@ -112,6 +115,19 @@ private slots:
         GraphGeometry geometry;
         geometry.Init(width, height);
 
+        QList<bool> covered(width + 1, false);
+        auto cover = [&](float from, float to) {
+            for (int x = std::max(0, int(from)); x <= std::min(width, int(to) + 1); ++x)
+                covered[x] = true;
+        };
+        for (int k = 0; k < table.SlotCount; ++k) {
+            const MarkerPlacement m = PlaceMarker(table.sInfo[k], k, geometry, k == 0, false, false);
+            const int side = m.imageId >= kMarkerSmallFirstId ? 17 : m.imageId >= kMarkerLargeFirstId ? 33 : 12;
+            cover(m.x - 1, m.x + (m.width ? m.width : side) + 1);
+            if (k == 0)
+                cover(m.anchorX - 2, m.anchorX + 90);
+        }
+
         QList<QByteArray> rows = csv.out.trimmed().split('\n');
         rows.removeFirst();
         QCOMPARE(rows.size(), geometry.PointCount);
@@ -121,6 +137,8 @@ private slots:
             const float db = rows[i].split(',').last().toFloat();
             peakDb = std::max(peakDb, db);
             const int x = GraphGeometry::kPlotLeft + i;
+            if (covered[x])
+                continue;
             const int y = int(std::lround(geometry.DbToY(db)));
             bool hit = false;
             for (int dy = -1; dy <= 1 && !hit; ++dy)
@@ -130,7 +148,8 @@ private slots:
             raised += (hit && db > 6.0f) ? 1 : 0;
         }
         QVERIFY(std::abs(peakDb - 12.0f) < 0.3f);
-        QVERIFY2(misses * 50 < columns, qPrintable(QStringLiteral("%1 of %2 columns missed").arg(misses).arg(columns)));
+        QVERIFY(columns > geometry.PointCount / 2);
+        QVERIFY2(misses * 100 <= columns, qPrintable(QStringLiteral("%1 of %2 columns missed").arg(misses).arg(columns)));
         QVERIFY(raised > 10);  // the band's hump is drawn, not only the flat line
     }
 
