@@ -78,8 +78,10 @@ int DeviceLink::GoOnline()
     if (const int status = PickDevice(usb_->MatchingDevices(), &path))
         return status;
     usb_->SetWantedPath(path);
-    if (!usb_->Connect())
-        return Fail(ExitNoDevice, QStringLiteral("no device found"));
+    if (!usb_->Connect()) {
+        const QString why = usb_->ConnectError();
+        return Fail(ExitNoDevice, why.isEmpty() ? QStringLiteral("no device found") : why);
+    }
     usb_->Start();
     session_->Start();
 

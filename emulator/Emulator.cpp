@@ -74,6 +74,11 @@ struct Emulator::Loop {
     int corruptLeft = 0;
     int delayLeft = 0;
     int delayMs = 0;
+    int lateLeft = 0;
+    // A reply held back by "late", and the command frame it answers: a repeat of
+    // that frame is the host's retry, any other frame a later request.
+    std::optional<QByteArray> heldReply;
+    QByteArray heldFor;
 
     std::mutex controlMutex;
     std::vector<FaultCommand> control;
@@ -163,6 +168,7 @@ struct Emulator::Loop {
         }
         out.Clear();
         in.Clear();
+        heldReply.reset();
         owner.plugged_ = false;
     }
 
@@ -238,6 +244,12 @@ struct Emulator::Loop {
     void OnFrame(Host&, const QByteArray& frame)
     {
         Count([](EmulatorCounters& c) { ++c.framesIn; });
+        if (heldReply && frame != heldFor) {
+            in.Enqueue(*heldReply, modelTime);
+            heldReply.reset();
+            Count([](EmulatorCounters& c) { ++c.repliesLate; });
+            owner.Log(QStringLiteral("late reply sent"));
+        }
         std::optional<QByteArray> reply;
         {
             std::lock_guard lock(owner.modelMutex_);
@@ -263,10 +275,10 @@ struct Emulator::Loop {
             owner.Log(QStringLiteral("command %1 not understood, no reply").arg(code));
             return;
         }
-        SendReply(*reply);
+        SendReply(frame, *reply);
     }
 
-    void SendReply(const QByteArray& payload)
+    void SendReply(const QByteArray& request, const QByteArray& payload)
     {
         QByteArray frame = BuildReplyFrame(payload);
         if (frame.isEmpty())
@@ -275,6 +287,13 @@ struct Emulator::Loop {
             --dropLeft;
             Count([](EmulatorCounters& c) { ++c.repliesDropped; });
             owner.Log(QStringLiteral("reply dropped"));
+            return;
+        }
+        if (lateLeft > 0 && !heldReply) {
+            --lateLeft;
+            heldReply = frame;
+            heldFor = request;
+            owner.Log(QStringLiteral("reply held back"));
             return;
         }
         if (corruptLeft > 0) {
@@ -322,6 +341,7 @@ struct Emulator::Loop {
             switch (c.kind) {
             case FaultCommand::Drop: dropLeft = c.count; break;
             case FaultCommand::Corrupt: corruptLeft = c.count; break;
+            case FaultCommand::Late: lateLeft = c.count; break;
             case FaultCommand::Delay:
                 delayLeft = c.count;
                 delayMs = c.delayMs;

@@ -47,6 +47,7 @@ struct EmulatorCounters {
     int repliesDropped = 0;
     int repliesDelayed = 0;
     int repliesCorrupted = 0;
+    int repliesLate = 0;      // held back by "late", counted when they leave
     int keyResets = 0;
 };
 

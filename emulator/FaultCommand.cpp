@@ -42,6 +42,8 @@ bool ParseFaultCommand(const QString& line, FaultCommand* out, QString* error)
         return counted(FaultCommand::Drop, 2);
     if (verb == QLatin1String("corrupt"))
         return counted(FaultCommand::Corrupt, 2);
+    if (verb == QLatin1String("late"))
+        return counted(FaultCommand::Late, 2);
     if (verb == QLatin1String("delay")) {
         if (!counted(FaultCommand::Delay, 3))
             return false;

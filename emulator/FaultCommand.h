@@ -5,6 +5,9 @@
 //   drop N            the next N replies are not sent
 //   delay N [MS]      the next N replies leave MS milliseconds late (default 1000)
 //   corrupt N         the next N replies carry a wrong checksum
+//   late N            the next N replies are held back past the host's time-out: the
+//                     retry is answered as usual, and the held reply leaves just before
+//                     the reply to the next, different request
 //   heartbeats off    stop sending 0xFF once a second (also: stop)
 //   heartbeats on     send them again (also: resume, start)
 //   unplug            close every host connection and remove the socket file
@@ -17,7 +20,7 @@
 namespace vt::emu {
 
 struct FaultCommand {
-    enum Kind { None, Drop, Delay, Corrupt, HeartbeatsOff, HeartbeatsOn, Unplug, Replug, KeyReset };
+    enum Kind { None, Drop, Delay, Corrupt, Late, HeartbeatsOff, HeartbeatsOn, Unplug, Replug, KeyReset };
     Kind kind = None;
     int count = 0;
     int delayMs = 1000;

@@ -39,6 +39,9 @@ commands):
   drop N          the next N replies are not sent
   delay N [MS]    the next N replies leave MS ms late (default 1000)
   corrupt N       the next N replies carry a wrong checksum
+  late N          the next N replies are held back past the time-out: the
+                  retry is answered, and the held reply leaves just before the
+                  reply to the next, different request
   heartbeats off  stop the 0xFF heartbeats (also: heartbeats stop)
   heartbeats on   send them again (also: heartbeats resume)
   unplug          close every connection and remove the socket file

@@ -248,6 +248,8 @@ void frmEQ::cmdMinForm_Click()
 
 void frmEQ::cmdExit_Click()
 {
+    // Asked before closing: closing ends every wait, and the answer would always be no.
+    const bool requestWaiting = link_ && link_->IsWaiting();
     if (link_)
         link_->SetClosing();
     services_.store.state.closing = kTrue;
@@ -255,7 +257,7 @@ void frmEQ::cmdExit_Click()
     for (const char* name : {"tmrNoOper", "tmrGradient", "tmrDrawWave", "Timer7", "tmrMoveTimeout", "tmrCommBaseTicks"})
         if (QTimer* t = timers_.value(QLatin1String(name)))
             t->stop();
-    if (requestWaiting_ && requestWaiting_()) {
+    if (requestWaiting) {
         services_.notifier.warn(
             QStringLiteral("Data transmission will discontinue. Click OK/ENTER to close the software."));
         timers_.value(QStringLiteral("Timer5"))->start();

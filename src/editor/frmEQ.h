@@ -83,8 +83,6 @@ public:
     MBtnFlag* exitButton() const { return controls_.cmdExit; }
     bool firstActivationDone() const { return activated_; }
 
-    // Tells whether a request to the processor waits for its reply (AttachLink sets it).
-    void setRequestWaiting(std::function<bool()> requestWaiting) { requestWaiting_ = std::move(requestWaiting); }
     // A long exchange with the processor runs: the window ignores the user and shows
     // the progress bar.
     void SetBusy(bool busy);
@@ -120,7 +118,6 @@ private:
     FormControls controls_;
     QHash<QString, QTimer*> timers_;
     std::unique_ptr<EditHistory> history_;
-    std::function<bool()> requestWaiting_;
     LinkSession* link_ = nullptr;
     QList<PageBackground*> pictureMode_;
     ResponseGraph* picture1_ = nullptr;

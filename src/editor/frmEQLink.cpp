@@ -39,7 +39,6 @@ void frmEQ::AttachLink(LinkSession& link)
     hooks.setWindowEnabled = [this](bool enabled) { setEnabled(enabled); };
     hooks.refreshPage = [this] { mainPages_->RefreshPage(); };
     history_->setHooks(std::move(hooks));
-    requestWaiting_ = [&link] { return link.IsWaiting(); };
 
     if (MBtnFlag* status = controls_.cmdConnectStatus) {
         status->setValue(link.status());

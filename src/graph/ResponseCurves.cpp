@@ -48,7 +48,7 @@ BiquadCoefficients BandCoefficients(const BandSlot& slot, int page, int* section
     const double fs = kSampleRate;
     *sections = 1;
     if (slot.kind == KindEqBand) {
-        const double gainDb = (slot.gainOrType - kBandGainZero) / 10.0;
+        const double gainDb = (double(slot.gainOrType) - kBandGainZero) / 10.0;
         if (slot.filterType == 0)
             return PeakingCoefficients(f0, fs, BandQ(slot.qIndex), gainDb);
         if (slot.filterType == 2)

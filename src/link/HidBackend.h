@@ -55,7 +55,9 @@ public:
     // Opens a listed device; nullptr when the open fails. reportId is the id byte
     // the owner writes; a backend that reads unnumbered reports without an id byte
     // puts it in front so every report starts with its id.
-    virtual std::unique_ptr<HidDevice> Open(const HidDeviceInfo& info, int reportId) = 0;
+    // When the device is there but cannot be used, *why says so ("has unusable report
+    // lengths").
+    virtual std::unique_ptr<HidDevice> Open(const HidDeviceInfo& info, int reportId, QString* why = nullptr) = 0;
 };
 
 } // namespace vt

@@ -30,9 +30,8 @@ void HidReader::Run()
             got = stop_ ? 0 : device_.ReadReport(report, 0);
         }
         const bool failed = got < 0;
-        if (!stop_)
-            deliver_(std::move(batch), failed);
-        if (failed)
+        const bool more = stop_ || deliver_(std::move(batch), failed);
+        if (failed || !more)
             return;
     }
 }

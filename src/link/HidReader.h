@@ -16,8 +16,9 @@ namespace vt {
 class HidReader {
 public:
     // Runs on the reader thread: a batch of reports in arrival order; failed = the
-    // device reported an error (no reads follow).
-    using Deliver = std::function<void(QList<QByteArray> reports, bool failed)>;
+    // device reported an error (no reads follow). Returns false to stop reading (the
+    // owner will treat the device as lost).
+    using Deliver = std::function<bool(QList<QByteArray> reports, bool failed)>;
 
     HidReader(HidDevice& device, int waitMs, Deliver deliver);
     ~HidReader();  // Stop()

@@ -90,7 +90,7 @@ QList<HidDeviceInfo> HidapiBackend::Enumerate()
     return out;
 }
 
-std::unique_ptr<HidDevice> HidapiBackend::Open(const HidDeviceInfo& info, int reportId)
+std::unique_ptr<HidDevice> HidapiBackend::Open(const HidDeviceInfo& info, int reportId, QString*)
 {
     if (!initialised_)
         return nullptr;

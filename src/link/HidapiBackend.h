@@ -12,7 +12,7 @@ public:
 
     QString Name() const override { return QStringLiteral("hidapi"); }
     QList<HidDeviceInfo> Enumerate() override;
-    std::unique_ptr<HidDevice> Open(const HidDeviceInfo& info, int reportId) override;
+    std::unique_ptr<HidDevice> Open(const HidDeviceInfo& info, int reportId, QString* why = nullptr) override;
 
 private:
     bool initialised_ = false;

@@ -3,6 +3,7 @@
 #include "common/Notifier.h"
 #include "link/CommLog.h"
 #include "link/FrameCodec.h"
+#include "link/ReplyShape.h"
 #include "link/RequestExchange.h"
 #include "link/UsbComm.h"
 #include "model/ParamStore.h"
@@ -21,6 +22,7 @@ LinkSession::LinkSession(ParamStore& store, Notifier& notifier, LinkTiming timin
     , notifier_(notifier)
     , timing_(timing)
     , parser_(*this)
+    , replyShape_(std::make_unique<ReplyShape>(store.ParamTable, store.GroupRange))
     , tmrCommBaseTicks_(new QTimer(this))
     , tmrStartSync_(new QTimer(this))
 {
@@ -34,6 +36,16 @@ LinkSession::LinkSession(ParamStore& store, Notifier& notifier, LinkTiming timin
     hooks.online = [this] { return IsSet(store_.state.online); };
     hooks.closing = [this] { return IsSet(store_.state.closing); };
     hooks.givenUp = [this] { dropLink(true); };
+    hooks.fits = [this](const QByteArray& frame, const QByteArray& payload) {
+        return replyShape_->Fits(frame, payload);
+    };
+    // The current mode: a harmless read whose two-byte reply no other request shares.
+    hooks.barrier = [this] {
+        LinkState none;
+        QByteArray frame;
+        BuildFrame(store_, none, ReadCurrentMode, 0, 0, frame);
+        return frame;
+    };
     exchange_ = new RequestExchange(std::move(hooks), timing_.replyTimeoutMs, timing_.tries, this);
 
     tmrCommBaseTicks_->setObjectName(QStringLiteral("tmrCommBaseTicks"));
@@ -60,6 +72,7 @@ void LinkSession::AttachTransport(USB_Comm& usb)
 {
     SetTransport([&usb](const QByteArray& bytes) { return usb.SendData(bytes); });
     connect(&usb, &USB_Comm::DataArrival, this, &LinkSession::DataArrival);
+    connect(&usb, &USB_Comm::Plug, this, &LinkSession::Plug);
 }
 
 void LinkSession::SetCommLog(CommLogSink* log)
@@ -164,6 +177,12 @@ void LinkSession::DataArrival(const QByteArray& bytes)
     if (log_)
         log_->ReportReceived(bytes);
     parser_.ReceiveBytes(bytes);
+}
+
+void LinkSession::Plug(bool plugged)
+{
+    if (!plugged && IsSet(store_.state.online))
+        dropLink(true);
 }
 
 bool LinkSession::LinkOnline() const

@@ -8,6 +8,7 @@
 #include <QObject>
 
 #include <functional>
+#include <memory>
 
 class QTimer;
 
@@ -16,6 +17,7 @@ namespace vt {
 class CommLogSink;
 class Notifier;
 class ParamStore;
+class ReplyShape;
 class RequestExchange;
 class USB_Comm;
 
@@ -58,7 +60,7 @@ public:
     // --- wiring (composition root) -------------------------------------------
     // How bytes reach the device (USB_Comm::SendData).
     void SetTransport(std::function<bool(const QByteArray&)> sendData);
-    // SendData to the transport, its DataArrival to this session.
+    // SendData to the transport, its DataArrival and Plug to this session.
     void AttachTransport(USB_Comm& usb);
     // Where the communication log lines go; null for none.
     void SetCommLog(CommLogSink* log);
@@ -126,6 +128,10 @@ public:
 public slots:
     // USB_Comm::DataArrival: the payload bytes of one input report.
     void DataArrival(const QByteArray& bytes);
+    // USB_Comm::Plug: false means the device is gone (read error, unplugged). A
+    // request waiting for it fails now, and the link goes offline with its message
+    // rather than retrying against nothing until the watchdog.
+    void Plug(bool plugged);
 
 signals:
     // Picture of cmdConnectStatus: 0 searching, 1 online, 2 switched off.
@@ -171,6 +177,7 @@ private:
     LinkTiming timing_;
     LinkState link_;
     ReceiveParser parser_;
+    std::unique_ptr<ReplyShape> replyShape_;
     RequestExchange* exchange_;
     QTimer* tmrCommBaseTicks_;
     QTimer* tmrStartSync_;

@@ -11,7 +11,7 @@ struct RequestExchange::Request {
     bool done = false;
     bool ok = false;
     QByteArray reply;
-    QEventLoop* loop = nullptr;
+    QEventLoop* loop = nullptr;  // null for the barrier: nobody waits for it
 };
 
 RequestExchange::RequestExchange(Hooks hooks, int replyTimeoutMs, int tries, QObject* parent)
@@ -61,6 +61,8 @@ void RequestExchange::startNext()
 {
     if (active_)
         return;
+    if (sendBarrier())
+        return;
     while (!queue_.empty()) {
         auto next = queue_.front();
         queue_.pop_front();
@@ -73,6 +75,18 @@ void RequestExchange::startNext()
         sendAttempt(*next);
         return;
     }
+}
+
+bool RequestExchange::sendBarrier()
+{
+    if (!barrierDue_ || queue_.empty() || !hooks_.barrier || closed() || !hooks_.online())
+        return false;
+    barrierDue_ = false;
+    auto barrier = std::make_shared<Request>();
+    barrier->frame = hooks_.barrier();
+    active_ = barrier;
+    sendAttempt(*barrier);
+    return true;
 }
 
 void RequestExchange::sendAttempt(Request& request)
@@ -90,10 +104,17 @@ void RequestExchange::ReplyArrived(const QByteArray& payload)
 {
     if (!active_ || !awaiting_)
         return;
+    if (hooks_.fits && !hooks_.fits(active_->frame, payload)) {
+        // Not this request's reply: it keeps waiting (and is sent again at its time-out).
+        ++repliesRefused_;
+        return;
+    }
     timeOuter_->stop();
     awaiting_ = false;
     auto request = std::move(active_);
     active_.reset();
+    if (request->attempts > 1)
+        barrierDue_ = true;
     finish(request, true, payload);
     startNext();
 }
@@ -121,6 +142,8 @@ void RequestExchange::LinkDropped()
 {
     timeOuter_->stop();
     awaiting_ = false;
+    // Nothing that arrives while the link is down is taken; the next link starts clean.
+    barrierDue_ = false;
     if (auto request = std::move(active_)) {
         active_.reset();
         finish(request, false);

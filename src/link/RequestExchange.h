@@ -17,6 +17,15 @@ namespace vt {
 // the reply comes, the tries run out, the link goes down or the program closes.
 // A request made while another one waits is held and goes on the wire when that
 // one has ended, so a reply is never taken for the wrong request.
+//
+// Without request numbers a reply that comes after its time-out still arrives:
+// the processor answers the first send late and the retry as well, and the extra
+// reply lands while a later request waits. Two things keep it from being taken:
+// a frame that does not fit the waiting request (hooks.fits) is not its reply,
+// and after a request that needed a retry a barrier request (hooks.barrier) goes
+// on the wire before the next one. The processor answers in order, so once the
+// barrier's reply is in, every late reply has come and gone. A clean link never
+// pays for the barrier.
 class RequestExchange : public QObject {
     Q_OBJECT
 public:
@@ -31,6 +40,11 @@ public:
         // Every try of a request went unanswered while the link was up: the
         // hook drops the link (online false) before it tells the user.
         std::function<void()> givenUp;
+        // Whether payload can be the reply to frame; unset takes any good frame.
+        std::function<bool(const QByteArray& frame, const QByteArray& payload)> fits;
+        // The frame sent after a retried request, before the next one; its reply
+        // must have a shape no other request's reply has. Unset sends none.
+        std::function<QByteArray()> barrier;
     };
 
     RequestExchange(Hooks hooks, int replyTimeoutMs, int tries, QObject* parent = nullptr);
@@ -54,6 +68,8 @@ public:
     bool waiting() const { return active_ || !queue_.empty(); }
     // How many times a frame was put on the wire since construction.
     int framesSent() const { return framesSent_; }
+    // Good frames that arrived while a request waited but did not fit it.
+    int repliesRefused() const { return repliesRefused_; }
 
     QTimer* timeOuter() const { return timeOuter_; }
 
@@ -66,6 +82,7 @@ private:
     void onTimeOut();
     void finish(const std::shared_ptr<Request>& request, bool ok, const QByteArray& reply = {});
     void failAll();
+    bool sendBarrier();
 
     Hooks hooks_;
     int tries_;
@@ -74,7 +91,9 @@ private:
     std::deque<std::shared_ptr<Request>> queue_;   // held, in order of asking
     bool awaiting_ = false;
     bool closed_ = false;
+    bool barrierDue_ = false;   // a retried request ended: stray replies may follow
     int framesSent_ = 0;
+    int repliesRefused_ = 0;
 };
 
 } // namespace vt

@@ -2,6 +2,7 @@
 
 #include "link/HidReader.h"
 #include "link/HidapiBackend.h"
+#include "link/ReportInbox.h"
 #include "link/VirtualHidBackend.h"
 
 #include <algorithm>
@@ -131,10 +132,14 @@ bool USB_Comm::Connect()
         DeviceLost();
     }
 
+    connectError_.clear();
     for (const Match& m : matches) {
         if (!wantedPath_.isEmpty() && m.backend->Name() + QLatin1Char(':') + m.info.path != wantedPath_)
             continue;
-        std::unique_ptr<HidDevice> device = m.backend->Open(m.info, ReportIdForType(deviceType_));
+        QString why;
+        std::unique_ptr<HidDevice> device = m.backend->Open(m.info, ReportIdForType(deviceType_), &why);
+        if (!why.isEmpty())
+            connectError_ = QStringLiteral("device %1:%2 %3").arg(m.backend->Name(), m.info.path, why);
         if (!device || device->VendorId() != vendor || device->ProductId() != product)
             continue;
         if (deviceType_ == 1 && !device->SendFeatureReport(kType1Feature))
@@ -143,15 +148,30 @@ bool USB_Comm::Connect()
         devicePath_ = m.backend->Name() + QLatin1Char(':') + m.info.path;
         ++generation_;
         incoming_.clear();
+        connectError_.clear();
         const quint64 generation = generation_;
+        auto inbox = std::make_shared<ReportInbox>(timing_.inboxCapacity);
+        inbox_ = inbox;
+        const auto tell = [this, generation](bool lost) {
+            QMetaObject::invokeMethod(this, [this, generation, lost] { OnInbox(generation, lost); },
+                                      Qt::QueuedConnection);
+        };
+        // On the reader thread: the reports wait in the inbox, and the owner is told
+        // once until it has taken them.
         reader_ = std::make_unique<HidReader>(*device_, timing_.readWaitMs,
-                                              [this, generation](QList<QByteArray> reports, bool failed) {
-                                                  QMetaObject::invokeMethod(
-                                                      this,
-                                                      [this, generation, reports = std::move(reports), failed] {
-                                                          OnReports(generation, reports, failed);
-                                                      },
-                                                      Qt::QueuedConnection);
+                                              [inbox, tell](QList<QByteArray> reports, bool failed) {
+                                                  bool told = false;
+                                                  for (const QByteArray& r : reports) {
+                                                      const ReportInbox::Put put = inbox->Add(r);
+                                                      if (put == ReportInbox::Put::Full) {
+                                                          tell(true);
+                                                          return false;
+                                                      }
+                                                      told = told || put == ReportInbox::Put::TellOwner;
+                                                  }
+                                                  if (told || failed)
+                                                      tell(failed);
+                                                  return true;
                                               });
         emit Plug(true);
         return true;
@@ -198,15 +218,25 @@ void USB_Comm::PollTick()
     }
 }
 
-void USB_Comm::OnReports(quint64 generation, QList<QByteArray> reports, bool failed)
+void USB_Comm::OnInbox(quint64 generation, bool lost)
 {
-    if (generation != generation_ || !device_)
+    if (generation != generation_ || !device_ || !inbox_)
         return;  // from a device closed since
-    for (QByteArray& r : reports)
+    for (QByteArray& r : inbox_->TakeAll())
         incoming_.push_back(std::move(r));
     DeliverQueued();
-    if (failed && generation == generation_)
+    if (lost && generation == generation_)
         DeviceLost();
+}
+
+UsbCommStats USB_Comm::Stats() const
+{
+    UsbCommStats stats = stats_;
+    if (inbox_) {
+        stats.reportsMerged = inbox_->Merged();
+        stats.inboxHighWater = inbox_->HighWater();
+    }
+    return stats;
 }
 
 // One queue for every delivery, so reports keep their order even when a DataArrival
@@ -232,6 +262,7 @@ void USB_Comm::CloseDevice()
     if (reader_)
         reader_->Stop();
     reader_.reset();
+    inbox_.reset();
     device_.reset();
     devicePath_.clear();
     incoming_.clear();

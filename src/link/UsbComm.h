@@ -23,16 +23,22 @@
 namespace vt {
 
 class HidReader;
+class ReportInbox;
 
 struct UsbCommTiming {
     int pollIntervalMs = 5;   // the transport poll tick
     int plugTicks = 80;       // a silence of more ticks than this runs Connect
     int readWaitMs = 20;      // how long the reader thread waits per read call
+    // Input reports that may wait for the owner before the device counts as lost:
+    // four seconds of a full-speed endpoint, far beyond what a working device sends.
+    int inboxCapacity = 4096;
 };
 
 struct UsbCommStats {
     qint64 reportsOut = 0;    // output reports written
     qint64 reportsIn = 0;     // input reports received
+    qint64 reportsMerged = 0; // marker-only reports merged while they waited
+    int inboxHighWater = 0;   // the most reports that waited for the owner at once
 };
 
 class USB_Comm : public QObject {
@@ -66,6 +72,9 @@ public:
     // True when a matching device is present. Raises Plug(true) when a device was newly
     // opened, Plug(false) when the open device is no longer found.
     bool Connect();
+    // Why the last Connect opened nothing although a matching device is present
+    // ("device ... has unusable report lengths"); empty when nothing was there.
+    QString ConnectError() const { return connectError_; }
     // Sends the whole array in output reports; true when every report was written.
     // The first write error closes the device (Plug(false)).
     bool SendData(const QByteArray& data);
@@ -82,7 +91,7 @@ public:
     // askProduct, a device whose listing has no product name is opened and asked for it.
     QList<HidDeviceInfo> MatchingDevices(bool askProduct = false);
 
-    UsbCommStats Stats() const { return stats_; }
+    UsbCommStats Stats() const;
     void ResetStats() { stats_ = {}; }
 
     // "&H483" -> 0x483; also accepts a plain hexadecimal number. False beyond 16 bits.
@@ -104,7 +113,7 @@ private:
     void PollTick();
     void CloseDevice();
     void DeviceLost();
-    void OnReports(quint64 generation, QList<QByteArray> reports, bool failed);
+    void OnInbox(quint64 generation, bool lost);
     void DeliverQueued();
 
     std::vector<std::unique_ptr<HidBackend>> backends_;
@@ -119,6 +128,8 @@ private:
 
     std::unique_ptr<HidDevice> device_;
     std::unique_ptr<HidReader> reader_;
+    std::shared_ptr<ReportInbox> inbox_;
+    QString connectError_;
     QString devicePath_;
     quint64 generation_ = 0;  // tells batches of an earlier open apart
     std::deque<QByteArray> incoming_;

@@ -29,7 +29,9 @@ public:
         ::close(wakeFd_);
     }
 
-    bool ReadDescriptor(int timeoutMs)
+    // False when no usable descriptor came; *unusableLengths tells a descriptor whose
+    // report lengths no report can be cut to.
+    bool ReadDescriptor(int timeoutMs, bool* unusableLengths)
     {
         const QDeadlineTimer deadline(timeoutMs);
         for (;;) {
@@ -42,7 +44,8 @@ public:
                 const auto usable = [](int length) {
                     return length >= vhid::kMinReportLength && length <= vhid::kMaxReportLength;
                 };
-                return usable(descriptor_.inputReportLength) && usable(descriptor_.outputReportLength);
+                *unusableLengths = !usable(descriptor_.inputReportLength) || !usable(descriptor_.outputReportLength);
+                return !*unusableLengths;
             }
             if (deadline.hasExpired() || Receive(int(deadline.remainingTime())) < 0)
                 return false;
@@ -147,7 +150,7 @@ bool VirtualHidBackend::Answers(const HidDeviceInfo& info)
     return vhid::SocketIsListening(info.path);
 }
 
-std::unique_ptr<HidDevice> VirtualHidBackend::Open(const HidDeviceInfo& info, int)
+std::unique_ptr<HidDevice> VirtualHidBackend::Open(const HidDeviceInfo& info, int, QString* why)
 {
     const QByteArray name = QFile::encodeName(info.path);
     sockaddr_un addr {};
@@ -172,8 +175,12 @@ std::unique_ptr<HidDevice> VirtualHidBackend::Open(const HidDeviceInfo& info, in
         return nullptr;
     }
     auto device = std::make_unique<VirtualHidDevice>(fd, wakeFd);
-    if (!device->ReadDescriptor(openTimeoutMs_))
+    bool unusableLengths = false;
+    if (!device->ReadDescriptor(openTimeoutMs_, &unusableLengths)) {
+        if (unusableLengths && why)
+            *why = QStringLiteral("has unusable report lengths");
         return nullptr;
+    }
     return device;
 }
 

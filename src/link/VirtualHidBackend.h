@@ -20,7 +20,7 @@ public:
     bool Answers(const HidDeviceInfo& info) override;
     // Connects and waits for the device's descriptor; nullptr when nobody listens, the
     // descriptor does not come within the open time-out or its report lengths are unusable.
-    std::unique_ptr<HidDevice> Open(const HidDeviceInfo& info, int reportId) override;
+    std::unique_ptr<HidDevice> Open(const HidDeviceInfo& info, int reportId, QString* why = nullptr) override;
 
     QString Dir() const { return dir_; }
     void SetOpenTimeoutMs(int ms) { openTimeoutMs_ = ms; }

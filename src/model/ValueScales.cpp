@@ -11,7 +11,8 @@ QString FrequencyText(int index)
 
 QString GainText(int rawGain)
 {
-    return QString::number((rawGain - kGainZero) / 10.0, 'f', 1);
+    // In floating point: a raw value of any size has a text, none overflows.
+    return QString::number((double(rawGain) - kGainZero) / 10.0, 'f', 1);
 }
 
 QString QText(int index)

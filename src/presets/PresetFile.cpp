@@ -1,5 +1,7 @@
 #include "presets/PresetFile.h"
 
+#include "model/FieldRanges.h"
+
 #include <QFile>
 #include <QSaveFile>
 #include <QtEndian>
@@ -77,8 +79,12 @@ bool DecodePresetTable(const QByteArray& bytes, SlotTable& table, QString* error
         return false;
     }
     const auto* p = reinterpret_cast<const uchar*>(bytes.constData());
-    for (int n = 0; n < kPresetRecordCount; ++n)
-        table[n % kSlotCount][n / kSlotCount] = GetRecord(p + n * kPresetRecordSize);
+    for (int n = 0; n < kPresetRecordCount; ++n) {
+        ParamSlot s = GetRecord(p + n * kPresetRecordSize);
+        // A file may hold anything: nothing computes with a value off its scale.
+        ClampToFieldRange(s);
+        table[n % kSlotCount][n / kSlotCount] = s;
+    }
     return true;
 }
 

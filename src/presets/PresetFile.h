@@ -15,7 +15,8 @@ constexpr qint64 kPresetFileSize = qint64(kPresetRecordSize) * kPresetRecordCoun
 inline const QString kPresetExtension = QStringLiteral(".VT");
 
 QByteArray EncodePresetTable(const SlotTable& table);
-// Refuses anything but exactly 252000 bytes; the table is untouched then.
+// Refuses anything but exactly 252000 bytes; the table is untouched then. Each value
+// field is brought into its range (FieldRanges.h) as it is read.
 bool DecodePresetTable(const QByteArray& bytes, SlotTable& table, QString* error = nullptr);
 
 // Writes (and truncates to) the 252000 bytes of the table.

@@ -1,6 +1,8 @@
 // vtctl's device commands as a user runs them: the real vtctl and the real
 // emulator as child processes, meeting in a private virtual device folder.
 
+#include "VirtualPeer.h"
+#include "link/VirtualHidProtocol.h"
 #include "model/ParamStore.h"
 #include "presets/PresetFile.h"
 
@@ -255,6 +257,20 @@ private slots:
         QVERIFY(run.err.startsWith("vtctl: "));
         QCOMPARE(run.err.count('\n'), 1);
         QVERIFY(run.out.isEmpty());
+    }
+
+    // A device whose descriptor gives report lengths no report can be cut to: said so,
+    // not "no device found".
+    void unusableReportLengthsAreTold()
+    {
+        const QString socketDir = path(QStringLiteral("veltrane-vhid"));
+        QString why;
+        QVERIFY2(vhid::EnsureSocketDir(socketDir, &why), qPrintable(why));
+        VirtualPeer tiny(socketDir, {0x0483, 0x5750, 65, 2, QStringLiteral("tiny"), true});
+        QVERIFY(tiny.Listen());
+        const Run run = vtctl({"info"});
+        QCOMPARE(run.status, 3);
+        QCOMPARE(run.err, "vtctl: device virtual:" + tiny.Path().toUtf8() + " has unusable report lengths\n");
     }
 
     // A device that does not answer the search counts as missing.

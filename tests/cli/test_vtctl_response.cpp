@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cmath>
 #include <memory>
 
 using namespace vt;
@@ -95,6 +96,33 @@ private slots:
         QCOMPARE(r.lines.size(), 1 + 955);
         for (int i = 1; i < r.lines.size(); i += 97)
             QCOMPARE(Numbers(r.lines[i]).last(), 0.0);
+    }
+
+    // A hostile file: a gain near the 32-bit minimum, a frequency and a Q beyond their
+    // tables, a filter type no list offers. The curves are those of the values at the
+    // nearest ends of their scales: finite, band 0 a -25 dB cut.
+    void valuesOffTheirScalesDrawAtTheirEnds()
+    {
+        auto store = std::make_unique<ParamStore>();
+        store->BuildDefaults();
+        SlotTable& t = store->ParamTable;
+        t[kSlotSing][0].gain = INT32_MIN + 1;
+        t[kSlotSing][1].freqIndex = 99999;
+        t[kSlotSing][2].qIndex = -5;
+        t[kSlotSing][3].filterType = 249;
+        const QString hostile = dir.filePath(QStringLiteral("hostile.VT"));
+        QVERIFY(WritePresetFile(hostile, t));
+        const Run r = Vtctl({hostile, QStringLiteral("--page"), QStringLiteral("0"), QStringLiteral("--width"),
+                             QStringLiteral("245")});
+        QCOMPARE(r.status, 0);
+        QCOMPARE(r.lines.size(), 1 + 200);
+        double deepest = 0;
+        for (int i = 1; i < r.lines.size(); ++i) {
+            for (double v : Numbers(r.lines[i]))
+                QVERIFY(std::isfinite(v));
+            deepest = std::min(deepest, Numbers(r.lines[i])[1]);
+        }
+        QVERIFY(std::abs(deepest + 25.0) < 0.2);
     }
 
     void effectViews()

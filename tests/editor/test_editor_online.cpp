@@ -16,6 +16,7 @@
 #include "model/FrequencyTables.h"
 #include "model/ParamStore.h"
 
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 
@@ -353,6 +354,46 @@ private slots:
         // Afterwards it takes input again.
         Key(volume, Qt::Key_Up);
         QCOMPARE(volume->Value(), before + 2);
+    }
+
+    // Exit pressed while a write waits for the processor: the notice, the link closed
+    // at once, and the window unloads 700 ms later, after the write has returned.
+    void exitWhileAWriteWaitsShowsTheNoticeAndClosesLater()
+    {
+        auto rig = Online();
+        QVERIFY(rig);
+        MScrollBar* volume = rig->controls().MyScrollBar[0];
+        QVERIFY(rig->link->emulator->Execute(QStringLiteral("drop 1")));
+        QSignalSpy unloaded(&rig->window(), &frmEQ::unloaded);
+        bool waitingAtExit = false;
+        bool timer5Started = false;
+        QTimer::singleShot(100, volume, [&] {
+            waitingAtExit = rig->link->session->IsWaiting();
+            Click(rig->window().exitButton());
+            timer5Started = rig->window().timer("Timer5")->isActive();
+        });
+        rig->ClearWrites();
+        Key(volume, Qt::Key_Up);  // its write waits until the exit ends the wait
+        QCOMPARE(rig->CommandFramesSent(), 1);  // ended by the exit, not by a retry
+        QVERIFY(waitingAtExit);
+        QVERIFY(timer5Started);
+        QCOMPARE(unloaded.size(), 0);
+        QVERIFY(!rig->link->session->IsWaiting());
+        QCOMPARE(rig->notifier.warnings,
+                 QStringList{"Data transmission will discontinue. Click OK/ENTER to close the software."});
+        QVERIFY(unloaded.wait(3000));
+        QVERIFY(IsSet(rig->store().state.closing));
+        QVERIFY(!IsSet(rig->store().state.mainWindowLoaded));
+    }
+
+    void exitWhileIdleUnloadsAtOnceWithoutANotice()
+    {
+        auto rig = Online();
+        QVERIFY(rig);
+        QSignalSpy unloaded(&rig->window(), &frmEQ::unloaded);
+        Click(rig->window().exitButton());
+        QCOMPARE(unloaded.size(), 1);
+        QVERIFY(rig->notifier.all.isEmpty());
     }
 
     void offlineEditsSendNothing()

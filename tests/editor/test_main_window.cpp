@@ -169,23 +169,6 @@ private slots:
         QVERIFY(frame->isVisible());
     }
 
-    void exitWhileARequestWaitsShowsTheNoticeAndClosesLater()
-    {
-        LinkSession link(*store, notifier);
-        window->AttachLink(link);
-        link.Start();
-        window->setRequestWaiting([] { return true; });
-        QSignalSpy unloaded(window.data(), &frmEQ::unloaded);
-        Click(window->exitButton());
-        QCOMPARE(notifier.warnings,
-                 QStringList{"Data transmission will discontinue. Click OK/ENTER to close the software."});
-        QCOMPARE(unloaded.size(), 0);
-        QVERIFY(window->timer("Timer5")->isActive());
-        QVERIFY(!window->timer("tmrCommBaseTicks")->isActive());
-        QVERIFY(unloaded.wait(2000));
-        QVERIFY(!IsSet(store->state.mainWindowLoaded));
-    }
-
     void menuCommandsActOnlyWhileTheMainWindowIsLoaded()
     {
         QSignalSpy file(frame.get(), &mdiMain::fileRequested);

@@ -196,6 +196,25 @@ private slots:
         QVERIFY(host->Request(ReadCurrentMode, 0, 0, 150).has_value());
     }
 
+    // A late reply stays back through the retry, which is answered, and leaves just
+    // before the reply to the next, different request.
+    void lateReply()
+    {
+        StartEmulator();
+        QVERIFY(host->GoOnline());
+        emulator->Execute("late 1");
+        QVERIFY(!host->Request(ReadCurrentMode, 0, 0, 150).has_value());
+        QCOMPARE(host->Request(ReadCurrentMode, 0, 0).value_or("none"), Bytes({9, 0}));
+        QTest::qWait(100);
+        QCOMPARE(host->replies.size(), 1);
+        QVERIFY(host->Request(ReadModeBlock, SideMode(0, 0), 0).has_value());
+        QTRY_COMPARE_WITH_TIMEOUT(host->replies.size(), 2, 2000);
+        QCOMPARE(host->replies.at(0), Bytes({9, 0}));
+        QCOMPARE(int(host->replies.at(1).size()),
+                 EncodedGroupSize(host->store->ParamTable, host->store->GroupRange, 0, 0));
+        QCOMPARE(emulator->Counters().repliesLate, 1);
+    }
+
     void heartbeatsStopAndResume()
     {
         EmulatorOptions options;

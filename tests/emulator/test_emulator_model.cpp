@@ -9,6 +9,7 @@
 
 #include "link/FrameCodec.h"
 #include "link/LinkState.h"
+#include "model/FieldRanges.h"
 #include "model/ParamStore.h"
 #include "presets/PresetFile.h"
 
@@ -232,7 +233,7 @@ private slots:
         QTemporaryDir dir;
         auto table = std::make_unique<ParamStore>();
         table->BuildDefaults();
-        table->ParamTable.at(0, 17).value = 1234;       // SING
+        table->ParamTable.at(0, 17).value = 123;        // SING
         table->ParamTable.at(1, 1024).value = 42;       // DISCO
         table->ParamTable.at(0, 2598).value = 9;        // device-wide
         table->ParamTable.at(1, 8).gain = 300;
@@ -245,21 +246,22 @@ private slots:
         QVERIFY2(p.LoadPreset(path, &error), qPrintable(error));
         for (int m = -1; m < kModeCount; ++m) {
             const SlotTable& t = m < 0 ? p.WorkingSet() : p.StoredMode(m);
-            QCOMPARE(t.at(0, 17).value, 1234);
+            QCOMPARE(t.at(0, 17).value, 123);
             QCOMPARE(t.at(1, 1024).value, 42);
             QCOMPARE(t.at(0, 2598).value, 9);
             QCOMPARE(t.at(1, 8).gain, 300);
             QCOMPARE(int(t.at(0, 8).kind), int(KindEqBand));
         }
 
-        // An unsendable value or a file of the wrong size is refused and changes nothing.
+        // A value off its scale comes in at the nearest end; a file of the wrong size is
+        // refused and changes nothing.
         table->ParamTable.at(0, 17).value = 70000;
         QVERIFY(WritePresetFile(path, table->ParamTable));
-        QVERIFY(!p.LoadPreset(path, &error));
-        QVERIFY(error.contains("17"));
+        QVERIFY2(p.LoadPreset(path, &error), qPrintable(error));
+        QCOMPARE(p.WorkingSet().at(0, 17).value, ValueRange(KindPlain).max);
         QFile::resize(path, 1000);
         QVERIFY(!p.LoadPreset(path, &error));
-        QCOMPARE(p.WorkingSet().at(0, 17).value, 1234);
+        QCOMPARE(p.WorkingSet().at(0, 17).value, ValueRange(KindPlain).max);
     }
 
     void outputPipePacing()
@@ -315,6 +317,7 @@ private slots:
         QTest::newRow("delay default") << "  delay 2" << true << int(FaultCommand::Delay) << 2 << 1000;
         QTest::newRow("delay ms") << "delay 1 250" << true << int(FaultCommand::Delay) << 1 << 250;
         QTest::newRow("corrupt") << "CORRUPT 1" << true << int(FaultCommand::Corrupt) << 1 << 1000;
+        QTest::newRow("late") << "late 2" << true << int(FaultCommand::Late) << 2 << 1000;
         QTest::newRow("heartbeats off") << "heartbeats off" << true << int(FaultCommand::HeartbeatsOff) << 0 << 1000;
         QTest::newRow("heartbeats resume") << "heartbeats resume" << true << int(FaultCommand::HeartbeatsOn) << 0
                                            << 1000;

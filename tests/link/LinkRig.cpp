@@ -53,6 +53,7 @@ bool LinkRig::Start(emu::EmulatorOptions options, LinkTiming timing, QString* er
         return usb->SendData(bytes);
     });
     QObject::connect(usb.get(), &USB_Comm::DataArrival, session.get(), &LinkSession::DataArrival);
+    QObject::connect(usb.get(), &USB_Comm::Plug, session.get(), &LinkSession::Plug);
     if (!usb->Connect()) {
         if (error)
             *error = QStringLiteral("the transport did not find the emulator");

@@ -73,6 +73,25 @@ void Scramble(SlotTable& table, int seed)
     t[0][addr::KeyboardAutoLock].value = 0;
 }
 
+// The first address whose value in ParamTable is not the one stored mode `mode` of
+// the processor holds (DISCO: only what a full read takes from that side); -1 when
+// the store is exactly the processor's content.
+int FirstDifference(const SlotTable& table, const SlotTable& device)
+{
+    for (int a = 0; a < kAddressCount; ++a) {
+        if (!IsSet(table[0][a].defined))
+            continue;
+        if (!SameValues(table[0][a], device[0][a]))
+            return a;
+        if (a >= kDeviceWideFirst)
+            continue;
+        const bool discoRead = IsSet(table[0][a].perBassMode);
+        if (!SameValues(table[1][a], discoRead ? device[1][a] : table[0][a]))
+            return a;
+    }
+    return -1;
+}
+
 int FirstAddress(const ParamStore& store, int group, int kind, bool perBassMode)
 {
     for (int a = store.GroupRange[group].first; a <= store.GroupRange[group].last; ++a) {
@@ -120,6 +139,44 @@ class TestLinkSession : public QObject {
     bool startSynced(emu::EmulatorOptions options = {}, LinkTiming timing = FastTiming())
     {
         return startRig(options, timing) && rig->WaitSynced();
+    }
+
+    // The first address of TransferTable that stored mode kMode does not hold as an
+    // upload writes it (DISCO only in the groups that have it); -1 when none.
+    int FirstUploadDifference() const
+    {
+        const SlotTable stored = rig->emulator->Inspect([](const emu::Processor& p) { return p.StoredMode(kMode); });
+        const SlotTable& sent = rig->store->TransferTable;
+        for (int a = 0; a < kAddressCount; ++a) {
+            if (!IsSet(sent[0][a].defined))
+                continue;
+            const int group = GroupOf(a);
+            const bool disco = group == 0 || (group >= 4 && group <= 7);
+            if (!SameValues(stored[0][a], sent[0][a]) || (disco && !SameValues(stored[1][a], sent[1][a])))
+                return a;
+        }
+        return -1;
+    }
+
+    int FirstDifferenceFromProcessor(int mode = kMode) const
+    {
+        const SlotTable device = rig->emulator->Inspect([mode](const emu::Processor& p) { return p.StoredMode(mode); });
+        return FirstDifference(rig->store->ParamTable, device);
+    }
+
+    // Runs `late 1` on the emulator just before request `position` of a multi-request
+    // operation goes out (position 0: before the first).
+    void lateReplyBefore(int position)
+    {
+        if (position == 0) {
+            rig->emulator->Execute(QStringLiteral("late 1"));
+            return;
+        }
+        QObject::connect(rig->session.get(), &LinkSession::transferProgress, rig->session.get(),
+                         [this, position](int done, int) {
+                             if (done == position)
+                                 rig->emulator->Execute(QStringLiteral("late 1"));
+                         });
     }
 
 private slots:
@@ -222,18 +279,7 @@ private slots:
                      qPrintable(QStringLiteral("frame %1: %2 %3 %4").arg(i).arg(w.code).arg(w.a).arg(w.b)));
         }
 
-        const SlotTable device = rig->emulator->Inspect([](const emu::Processor& p) { return p.StoredMode(kMode); });
-        const SlotTable& table = rig->store->ParamTable;
-        for (int a = 0; a < kAddressCount; ++a) {
-            if (!IsSet(table[0][a].defined))
-                continue;
-            QVERIFY2(SameValues(table[0][a], device[0][a]), qPrintable(QString::number(a)));
-            if (a >= kDeviceWideFirst)
-                continue;
-            const bool discoRead = IsSet(table[0][a].perBassMode);
-            const ParamSlot& disco = discoRead ? device[1][a] : table[0][a];
-            QVERIFY2(SameValues(table[1][a], disco), qPrintable(QString::number(a)));
-        }
+        QCOMPARE(FirstDifferenceFromProcessor(), -1);
 
         QCOMPARE(limits.size(), 1);
         QCOMPARE(limits[0], (QList<QVariant>{70, 75, 60}));
@@ -336,16 +382,7 @@ private slots:
             QVERIFY2(w.code == expected[i].code && w.a == expected[i].a && w.b == expected[i].b,
                      qPrintable(QStringLiteral("frame %1: %2 %3 %4").arg(i).arg(w.code).arg(w.a).arg(w.b)));
         }
-        const SlotTable stored = rig->emulator->Inspect([](const emu::Processor& p) { return p.StoredMode(kMode); });
-        const SlotTable& sent = rig->store->TransferTable;
-        for (int a = 0; a < kAddressCount; ++a) {
-            if (!IsSet(sent[0][a].defined))
-                continue;
-            QVERIFY2(SameValues(stored[0][a], sent[0][a]), qPrintable(QString::number(a)));
-            const int group = GroupOf(a);
-            if (group == 0 || (group >= 4 && group <= 7))
-                QVERIFY2(SameValues(stored[1][a], sent[1][a]), qPrintable(QString::number(a)));
-        }
+        QCOMPARE(FirstUploadDifference(), -1);
         QCOMPARE(history.size(), 1);
         QVERIFY(notifier->all.isEmpty());
     }
@@ -537,6 +574,133 @@ private slots:
         QCOMPARE(WireOf(frames[0]).code, int(ReadCurrentMode));
         QCOMPARE(WireOf(frames[1]).code, int(ReadModeBlock));
         QCOMPARE(WireOf(frames[1]).a, kMode);
+    }
+
+    // One reply comes after its time-out, while a later request waits (the emulator holds
+    // it back until the retry was answered). Wherever that happens in a full read, the
+    // read ends with exactly the processor's content: groups 8 and 9 have the same
+    // length, and only the barrier after the retry keeps one from being taken for the other.
+    void lateReplyAnywhereInAFullRead_data()
+    {
+        QTest::addColumn<int>("position");
+        const char* names[] = {"current mode", "SING 0", "SING 1", "SING 2", "SING 3", "SING 4", "SING 5",
+                               "SING 6", "SING 7", "DISCO 0", "DISCO 4", "DISCO 5", "DISCO 6", "DISCO 7",
+                               "group 8", "group 9", "group 10"};
+        for (int i = 0; i < int(std::size(names)); ++i)
+            QTest::newRow(names[i]) << i;
+    }
+    void lateReplyAnywhereInAFullRead()
+    {
+        QFETCH(int, position);
+        rig->prepare = [](emu::Processor& p) { Scramble(p.StoredMode(kMode), 3); };
+        QVERIFY(startSynced());
+        lateReplyBefore(position);
+        QVERIFY(rig->session->FullRead(0, true, ReadModeBlock));
+        QCOMPARE(FirstDifferenceFromProcessor(), -1);
+        // The reply held back at the last request leaves with the next one, which still gets its own.
+        QByteArray reply;
+        QVERIFY(rig->session->SendCommand(ReadCurrentMode, 0, 0, &reply));
+        QCOMPARE(reply, QByteArray("\x09\x03", 2));
+        QCOMPARE(rig->emulator->Counters().repliesLate, 1);
+        QVERIFY(IsSet(rig->store->state.online));
+        QVERIFY(notifier->all.isEmpty());
+    }
+
+    void lateReplyAnywhereInAnUpload_data()
+    {
+        QTest::addColumn<int>("position");
+        for (int i = 0; i < 16; ++i)
+            QTest::newRow(qPrintable(QStringLiteral("block %1").arg(i))) << i;
+    }
+    void lateReplyAnywhereInAnUpload()
+    {
+        QFETCH(int, position);
+        QVERIFY(startSynced());
+        Scramble(rig->store->TransferTable, 7);
+        lateReplyBefore(position);
+        QVERIFY(rig->session->UploadMode(kMode));
+        QVERIFY(rig->session->SendCommand(ReadCurrentMode, 0, 0));  // lets a late last one out
+        QCOMPARE(FirstUploadDifference(), -1);
+        QCOMPARE(rig->emulator->Counters().repliesLate, 1);
+        QVERIFY(notifier->all.isEmpty());
+    }
+
+    // A series of edits with one late acknowledgement anywhere in it: every edit is
+    // acknowledged by its own reply and the processor holds every value.
+    void lateAcknowledgementInASeriesOfWrites_data()
+    {
+        QTest::addColumn<int>("position");
+        for (int i = 0; i < 4; ++i)
+            QTest::newRow(qPrintable(QStringLiteral("write %1").arg(i))) << i;
+    }
+    void lateAcknowledgementInASeriesOfWrites()
+    {
+        QFETCH(int, position);
+        QVERIFY(startSynced());
+        ParamStore& store = *rig->store;
+        const int address = FirstAddress(store, 9, KindPlain, false);
+        for (int i = 0; i < 4; ++i) {
+            if (i == position)
+                rig->emulator->Execute(QStringLiteral("late 1"));
+            store.ParamTable[0][address + i].value = 40 + i;
+            QVERIFY(rig->session->WriteParam(address + i));
+        }
+        QVERIFY(rig->session->SendCommand(ReadCurrentMode, 0, 0));  // lets a late last one out
+        for (int i = 0; i < 4; ++i)
+            QCOMPARE(rig->emulator->Inspect([&](const emu::Processor& p) { return p.WorkingSet()[0][address + i].value; }),
+                     40 + i);
+        QCOMPARE(rig->emulator->Counters().repliesLate, 1);
+        QVERIFY(notifier->all.isEmpty());
+    }
+
+    // A processor that answers a group with values off their scales: the reply is not
+    // taken, nothing of it is stored, and the read fails with the link's message.
+    void groupReplyOffItsScalesIsRefused_data()
+    {
+        QTest::addColumn<int>("address");
+        QTest::addColumn<int>("field");  // 0 value, 1 frequency, 2 filter type
+        QTest::addColumn<int>("raw");
+        QTest::newRow("master volume 62499") << 2560 << 0 << 62499;
+        QTest::newRow("frequency index 32499") << 3 << 1 << 32499;
+        QTest::newRow("filter type 249") << 3 << 2 << 249;
+    }
+    void groupReplyOffItsScalesIsRefused()
+    {
+        QFETCH(int, address);
+        QFETCH(int, field);
+        QFETCH(int, raw);
+        QVERIFY(startSynced());
+        rig->emulator->Modify([&](emu::Processor& p) {
+            ParamSlot& s = p.StoredMode(kMode)[0][address];
+            if (field == 0)
+                s.value = raw;
+            else if (field == 1)
+                s.freqIndex = raw - 30000, s.bandOff = kTrue;
+            else
+                s.filterType = static_cast<std::uint8_t>(raw);
+        });
+        const SlotTable before = rig->store->ParamTable;
+        QVERIFY(!rig->session->FullRead(kMode, false, ReadModeBlock));
+        QVERIFY(rig->store->ParamTable == before);
+        QCOMPARE(notifier->warnings, QStringList{LinkSession::kTimeOutText});
+        QVERIFY(!IsSet(rig->store->state.online));
+    }
+
+    // The device goes away while a request waits: the request fails at once, without
+    // a retry, and the link is offline with its message.
+    void deviceGoneWhileARequestWaits()
+    {
+        LinkTiming timing = FastTiming();
+        timing.replyTimeoutMs = 5000;
+        QVERIFY(startSynced({}, timing));
+        rig->emulator->Execute(QStringLiteral("drop 1"));
+        QTimer::singleShot(50, rig->session.get(), [&] { rig->emulator->Execute(QStringLiteral("unplug")); });
+        rig->ClearSent();
+        QVERIFY(!rig->session->SendCommand(ReadCurrentMode, 0, 0));
+        QCOMPARE(rig->CommandFrames().size(), 1);
+        QCOMPARE(notifier->warnings, QStringList{LinkSession::kTimeOutText});
+        QVERIFY(!IsSet(rig->store->state.online));
+        QCOMPARE(rig->session->status(), int(StatusSearching));
     }
 
     // Switched off: no search, no heartbeat; switched on: online and read again.

@@ -4,6 +4,7 @@
 #include "link/VirtualHidBackend.h"
 #include "link/VirtualHidProtocol.h"
 
+#include <QDeadlineTimer>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -13,8 +14,11 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <chrono>
 #include <cstring>
 #include <memory>
+#include <thread>
 
 using namespace vt;
 
@@ -160,6 +164,12 @@ private slots:
         backends.push_back(std::move(backend));
         USB_Comm comm(std::move(backends));
         QVERIFY(!comm.Connect());
+        // The device is there but cannot be used: that is told, not "no device".
+        QVERIFY(comm.ConnectError().startsWith(QStringLiteral("device virtual:") + dir->path()));
+        QVERIFY(comm.ConnectError().contains(QStringLiteral("-tiny.sock has unusable report lengths")));
+        tiny.Unplug();
+        QVERIFY(!comm.Connect());
+        QVERIFY(comm.ConnectError().isEmpty());
     }
 
     // A 133-byte frame with 65-byte output reports: 60, 60, 13 bytes, id and count first.
@@ -224,6 +234,71 @@ private slots:
         for (int i = 0; i < 50; ++i)
             QCOMPARE(data[i + 1][0].toByteArray(), QByteArray::number(i));
         QTRY_COMPARE(comm->Stats().reportsIn, qint64(54));
+    }
+
+    // A device that floods heartbeat and key reset reports while the owner is busy:
+    // they are merged while they wait, and the owner gets one report with one of each.
+    void markerFloodIsMergedWhileItWaits()
+    {
+        VirtualPeer peer(dir->path(), {});
+        QVERIFY(peer.Listen());
+        auto comm = MakeComm(dir->path());
+        QSignalSpy data(comm.get(), &USB_Comm::DataArrival);
+        QVERIFY(comm->Connect());
+        constexpr int kFlood = 3000;
+        for (int i = 0; i < kFlood; ++i)
+            peer.SendInput(i == kFlood / 2 ? "\xFD" : "\xFF\xFF");
+        // No events run meanwhile: everything the reader takes waits in the inbox.
+        QDeadlineTimer deadline(10000);
+        while (comm->Stats().reportsMerged < kFlood - 1 && !deadline.hasExpired())
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        QCOMPARE(comm->Stats().reportsMerged, qint64(kFlood - 1));
+        QCOMPARE(comm->Stats().inboxHighWater, 1);
+        peer.SendInput("end");
+        QTRY_COMPARE(data.size(), 2);
+        QCOMPARE(data[0][0].toByteArray(), QByteArray("\xFF\xFD"));
+        QCOMPARE(data[1][0].toByteArray(), QByteArray("end"));
+    }
+
+    // While a device floods heartbeats, the owner's timers still fire and the device
+    // stays open.
+    void timersRunDuringAFlood()
+    {
+        VirtualPeer peer(dir->path(), {});
+        QVERIFY(peer.Listen());
+        auto comm = MakeComm(dir->path());
+        QVERIFY(comm->Connect());
+        std::atomic<bool> fired{false};
+        std::thread flood([&] {
+            QDeadlineTimer limit(10000);
+            for (int i = 0; !fired && !limit.hasExpired(); ++i)
+                peer.SendInput(i % 100 ? "\xFF" : "\xFD");
+        });
+        QTimer::singleShot(50, comm.get(), [&] { fired = true; });
+        QTRY_VERIFY_WITH_TIMEOUT(fired, 9000);
+        flood.join();
+        QVERIFY(comm->IsConnected());
+    }
+
+    // More reports waiting than the capacity: the device counts as lost.
+    void floodBeyondTheCapacityLosesTheDevice()
+    {
+        VirtualPeer peer(dir->path(), {});
+        QVERIFY(peer.Listen());
+        auto comm = MakeComm(dir->path());
+        UsbCommTiming timing{1, 10, 10};
+        timing.inboxCapacity = 50;
+        comm->SetTiming(timing);
+        QSignalSpy plug(comm.get(), &USB_Comm::Plug);
+        QVERIFY(comm->Connect());
+        for (int i = 0; i < 200; ++i)
+            peer.SendInput(QByteArray::number(i));
+        QDeadlineTimer deadline(10000);
+        while (comm->Stats().inboxHighWater < 50 && !deadline.hasExpired())
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        QTRY_COMPARE(plug.size(), 2);
+        QCOMPARE(plug[1][0].toBool(), false);
+        QVERIFY(!comm->IsConnected());
     }
 
     // Unplugging closes the device at once; after a silence the search opens it again.

@@ -1,3 +1,4 @@
+#include "model/FieldRanges.h"
 #include "model/ParamStore.h"
 #include "presets/PresetDialogs.h"
 #include "presets/PresetFile.h"
@@ -15,6 +16,8 @@
 #include <memory>
 
 using namespace vt;
+
+Q_DECLARE_METATYPE(vt::ParamSlot)
 
 namespace {
 
@@ -68,16 +71,62 @@ private slots:
 
     void roundTripKeepsEveryFieldOfEveryRecord()
     {
-        // Odd values in every field and flag, in all three slots.
+        // Odd values in every field and flag, in all three slots (the ends of each value's range).
         SlotTable& t = store->ParamTable;
-        t[0][7] = {1, -5, 3, 205, 370, 100, 26, kTrue, kFalse, kTrue};
-        t[1][2999] = {3, 62499, 255, -1, 10, 0, 0, kFalse, kTrue, kTrue};
-        t[2][1500] = {2, 123456, 9, 7, 8, 9, 10, 1, 2, 3};
+        t[0][7] = {1, -5, 2, 362, 500, 100, 26, kTrue, kFalse, kTrue};
+        t[1][2999] = {3, 362, 255, -1, 10, 0, 0, kFalse, kTrue, kTrue};
+        t[2][1500] = {0, 900, 9, 7, 8, 9, 10, 1, 2, 3};
         QVERIFY(WritePresetFile(path("a.VT"), t));
         QCOMPARE(QFileInfo(path("a.VT")).size(), qint64(252000));
         SlotTable back;
         QVERIFY(ReadPresetFile(path("a.VT"), back));
         QVERIFY(back == t);
+    }
+
+    // A hostile file: values off their scales (a band gain near the 32-bit minimum, a
+    // frequency index beyond the table) come in at the nearest end of their range.
+    void valuesOffTheirScaleAreBroughtIntoRange_data()
+    {
+        QTest::addColumn<ParamSlot>("written");
+        QTest::addColumn<ParamSlot>("read");
+        const auto band = [](int type, int freq, int gain, int q, int sq) {
+            ParamSlot s;
+            s.kind = KindEqBand;
+            s.defined = kTrue;
+            s.filterType = static_cast<std::uint8_t>(type);
+            s.freqIndex = freq;
+            s.gain = gain;
+            s.qIndex = q;
+            s.sqIndex = sq;
+            return s;
+        };
+        const auto item = [](int kind, int value) {
+            ParamSlot s;
+            s.kind = static_cast<std::uint8_t>(kind);
+            s.defined = kTrue;
+            s.value = value;
+            return s;
+        };
+        QTest::newRow("gain near the minimum") << band(0, 205, INT32_MIN + 1, 16, 10) << band(0, 205, 0, 16, 10);
+        QTest::newRow("gain near the maximum") << band(0, 205, INT32_MAX, 16, 10) << band(0, 205, 500, 16, 10);
+        QTest::newRow("music band +15 dB") << band(0, 205, 400, 16, 10) << band(0, 205, 400, 16, 10);
+        QTest::newRow("frequency beyond the table") << band(1, 32499, 250, 16, 10) << band(1, 362, 250, 16, 10);
+        QTest::newRow("negative Q") << band(2, 205, 250, -7, -1) << band(2, 205, 250, 0, 0);
+        QTest::newRow("no such filter type") << band(249, 205, 250, 101, 10) << band(2, 205, 250, 100, 10);
+        QTest::newRow("master volume") << item(KindPlain, 62499) << item(KindPlain, 900);
+        QTest::newRow("negative value") << item(KindPlain, -3) << item(KindPlain, 0);
+        QTest::newRow("low-pass frequency") << item(KindLowPass, 5000) << item(KindLowPass, 362);
+    }
+    void valuesOffTheirScaleAreBroughtIntoRange()
+    {
+        QFETCH(ParamSlot, written);
+        QFETCH(ParamSlot, read);
+        SlotTable t;
+        t[0][7] = written;
+        QVERIFY(WritePresetFile(path("hostile.VT"), t));
+        SlotTable back;
+        QVERIFY(ReadPresetFile(path("hostile.VT"), back));
+        QVERIFY(back[0][7] == read);
     }
 
     void recordsSitAtTheirOffsets()
@@ -177,8 +226,9 @@ private slots:
         QCOMPARE(notifier.warnings.size(), 1);
     }
 
-    // Random bytes of the right size decode without touching anything outside the table,
-    // and any other size is refused.
+    // Random bytes of the right size decode without touching anything outside the table
+    // into values on their scales, which then survive a write and a read unchanged; any
+    // other size is refused.
     void randomInputNeverBreaksTheReader()
     {
         QRandomGenerator rng(1234);
@@ -190,8 +240,14 @@ private slots:
             SlotTable table;
             const bool ok = DecodePresetTable(bytes, table);
             QCOMPARE(ok, size == kPresetFileSize);
-            if (ok)
-                QCOMPARE(EncodePresetTable(table), bytes);
+            if (!ok)
+                continue;
+            for (int slot = 0; slot < kSlotCount; ++slot)
+                for (int a = 0; a < kAddressCount; ++a)
+                    QVERIFY(InFieldRange(table[slot][a]));
+            SlotTable again;
+            QVERIFY(DecodePresetTable(EncodePresetTable(table), again));
+            QVERIFY(again == table);
         }
     }
 };

@@ -1,0 +1,37 @@
+#pragma once
+
+// The range of every value field of a parameter, derived from the scales: what a
+// stored value may be before anything computes with it. Values that come from
+// outside (a preset file, the processor) are checked or brought into range here
+// and nowhere else, so the graph, the texts and the sliders only ever see values
+// their arithmetic is made for.
+
+#include "model/ParamTypes.h"
+
+namespace vt {
+
+struct FieldRange {
+    int min;
+    int max;
+    bool contains(int v) const { return v >= min && v <= max; }
+};
+
+// Band filter types the band strips offer: 0 peaking, 1 low shelf, 2 high shelf.
+constexpr FieldRange kBandFilterTypeRange{0, 2};
+// Indexes into the frequency and Q tables.
+FieldRange FrequencyIndexRange();
+FieldRange QIndexRange();
+// Raw equaliser gain: tenths of a dB plus 250, never negative, so the scale spans
+// -25.0 .. +25.0 dB around its zero (the factory map itself uses +15 dB).
+FieldRange BandGainRange();
+// The value of a plain, high-pass or low-pass item: the largest stored value any
+// value type produces at its scale's top position, the sign flag included; a
+// high-pass or low-pass item holds a crossover type or a frequency index.
+FieldRange ValueRange(int kind);
+
+// Whether every field the parameter's kind uses lies in its range.
+bool InFieldRange(const ParamSlot& slot);
+// Brings every field the parameter's kind uses into its range (nearest end).
+void ClampToFieldRange(ParamSlot& slot);
+
+} // namespace vt
