@@ -1,10 +1,10 @@
 // vtctl build, the inverse of dump: preset files kept as text and built back byte for byte.
 
 #include "model/ParamStore.h"
+#include "VtctlRun.h"
 #include "presets/PresetFile.h"
 
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -12,26 +12,10 @@
 #include <memory>
 
 using namespace vt;
+using Run = vt::test::VtctlRun;
+using vt::test::RunVtctl;
 
 namespace {
-
-struct Run {
-    int status = -1;
-    QByteArray out;
-    QByteArray err;
-};
-
-Run Vtctl(const QStringList& args, const QByteArray& input = {})
-{
-    QProcess p;
-    p.start(QStringLiteral(VTCTL_PATH), args);
-    p.waitForStarted();
-    p.write(input);
-    p.closeWriteChannel();
-    p.waitForFinished(60000);
-    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, p.readAllStandardOutput(),
-            p.readAllStandardError()};
-}
 
 QByteArray Contents(const QString& path)
 {
@@ -84,10 +68,10 @@ private slots:
             store->ParamTable[e.slot][e.address].*e.field = e.value;
         QVERIFY(WritePresetFile(path("a.VT"), store->ParamTable));
 
-        const Run dump = Vtctl(all ? QStringList{"dump", "--all", path("a.VT")} : QStringList{"dump", path("a.VT")});
+        const Run dump = RunVtctl(all ? QStringList{"dump", "--all", path("a.VT")} : QStringList{"dump", path("a.VT")});
         QCOMPARE(dump.status, 0);
         QFile::remove(path("b.VT"));
-        const Run build = Vtctl({"build", "-", "-o", path("b.VT")}, dump.out);
+        const Run build = RunVtctl({"build", "-", "-o", path("b.VT")}, dump.out);
         QCOMPARE(build.status, 0);
         QVERIFY(build.err.isEmpty());
         QVERIFY(Contents(path("a.VT")) == Contents(path("b.VT")));
@@ -110,7 +94,7 @@ private slots:
         QVERIFY(in.open(QIODevice::WriteOnly));
         in.write(input);
         in.close();
-        QCOMPARE(Vtctl({"build", path("in.json"), "-o", path("c.VT")}).status, 0);
+        QCOMPARE(RunVtctl({"build", path("in.json"), "-o", path("c.VT")}).status, 0);
         auto store = std::make_unique<ParamStore>();
         store->BuildDefaults();
         store->ParamTable[1][7].gain = 300;
@@ -158,7 +142,7 @@ private slots:
         QFETCH(QByteArray, input);
         QFETCH(QByteArray, message);
         const QString out = path("bad.VT");
-        const Run run = Vtctl({"build", "-", "-o", out}, input);
+        const Run run = RunVtctl({"build", "-", "-o", out}, input);
         QCOMPARE(run.status, 2);
         QCOMPARE(run.err.count('\n'), 1);
         QVERIFY2(run.err.startsWith("vtctl: ") && run.err.contains(message), run.err.constData());
@@ -177,7 +161,7 @@ private slots:
     {
         QFETCH(QStringList, args);
         args.replaceInStrings(QStringLiteral("x.VT"), path("x.VT"));
-        const Run run = Vtctl(args);
+        const Run run = RunVtctl(args);
         QCOMPARE(run.status, 2);
         QCOMPARE(run.err.count('\n'), 1);
         QVERIFY(!QFile::exists(path("x.VT")));

@@ -4,6 +4,7 @@
 #include "VirtualPeer.h"
 #include "link/VirtualHidProtocol.h"
 #include "model/ParamStore.h"
+#include "VtctlRun.h"
 #include "presets/PresetFile.h"
 
 #include <QProcess>
@@ -13,14 +14,9 @@
 #include <memory>
 
 using namespace vt;
+using Run = vt::test::VtctlRun;
 
 namespace {
-
-struct Run {
-    int status = -1;
-    QByteArray out;
-    QByteArray err;
-};
 
 bool SameValues(const ParamSlot& x, const ParamSlot& y)
 {
@@ -88,15 +84,7 @@ class TestVtctlDevice : public QObject {
         return QTest::qWaitFor([&] { return process->canReadLine(); }, 10000);
     }
 
-    Run vtctl(const QStringList& args) const
-    {
-        QProcess p;
-        p.setProcessEnvironment(environment());
-        p.start(QStringLiteral(VTCTL_PATH), args);
-        p.waitForFinished(60000);
-        return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, p.readAllStandardOutput(),
-                p.readAllStandardError()};
-    }
+    Run vtctl(const QStringList& args) const { return vt::test::RunVtctl(args, {}, environment()); }
 
     static QString scrambledPreset(const QString& file, int seed)
     {

@@ -1,5 +1,6 @@
 // vtctl plot: the editor's graph of a preset page as a PNG, drawn without a display.
 
+#include "VtctlRun.h"
 #include "graph/BandMarkers.h"
 #include "graph/BandTable.h"
 #include "graph/GraphGeometry.h"
@@ -9,7 +10,6 @@
 
 #include <QFile>
 #include <QImage>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -17,27 +17,18 @@
 #include <memory>
 
 using namespace vt;
+using Run = vt::test::VtctlRun;
 
 namespace {
 
-struct Run {
-    int status = -1;
-    QByteArray out;
-    QByteArray err;
-};
-
+// plot needs neither the caller's platform nor a display; XDG_RUNTIME_DIR as in a desktop session.
 Run Vtctl(const QStringList& args, const QString& runtimeDir)
 {
-    QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeDir);  // as in a desktop session
-    env.remove(QStringLiteral("QT_QPA_PLATFORM"));  // plot needs no platform of the caller's
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeDir);
+    env.remove(QStringLiteral("QT_QPA_PLATFORM"));
     env.remove(QStringLiteral("DISPLAY"));
-    p.setProcessEnvironment(env);
-    p.start(QStringLiteral(VTCTL_PATH), args);
-    p.waitForFinished(60000);
-    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, p.readAllStandardOutput(),
-            p.readAllStandardError()};
+    return vt::test::RunVtctl(args, {}, env);
 }
 
 bool NearSum(QRgb c)

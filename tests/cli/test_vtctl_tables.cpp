@@ -1,36 +1,20 @@
 #include "model/ParamStore.h"
+#include "VtctlRun.h"
 #include "presets/PresetFile.h"
 
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
 
 using namespace vt;
+using Run = vt::test::VtctlRun;
+using vt::test::RunVtctl;
 
-namespace {
-
-struct Run {
-    int status = -1;
-    QByteArray out;
-    QByteArray err;
-};
-
-Run Vtctl(const QStringList& args)
-{
-    QProcess p;
-    p.start(QStringLiteral(VTCTL_PATH), args);
-    p.waitForFinished(30000);
-    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, p.readAllStandardOutput(),
-            p.readAllStandardError()};
-}
-
-} // namespace
 
 class TestVtctlTables : public QObject {
     Q_OBJECT
@@ -41,7 +25,7 @@ class TestVtctlTables : public QObject {
 private slots:
     void defaultsWritesTheFreshTable()
     {
-        QCOMPARE(Vtctl({"defaults", "-o", path("d.VT")}).status, 0);
+        QCOMPARE(RunVtctl({"defaults", "-o", path("d.VT")}).status, 0);
         auto store = std::make_unique<ParamStore>();
         store->BuildDefaults();
         SlotTable read;
@@ -51,8 +35,8 @@ private slots:
 
     void dumpPrintsDefinedRecordsAsJson()
     {
-        QCOMPARE(Vtctl({"defaults", "-o", path("d.VT")}).status, 0);
-        const Run run = Vtctl({"dump", path("d.VT")});
+        QCOMPARE(RunVtctl({"defaults", "-o", path("d.VT")}).status, 0);
+        const Run run = RunVtctl({"dump", path("d.VT")});
         QCOMPARE(run.status, 0);
         QJsonParseError error;
         const QJsonArray records = QJsonDocument::fromJson(run.out, &error).array();
@@ -65,7 +49,7 @@ private slots:
         QCOMPARE(first.value("defined").toInt(), -1);
         for (const char* field : {"kind", "value", "filterType", "freqIndex", "qIndex", "sqIndex", "perBassMode", "bandOff"})
             QVERIFY2(first.contains(field), field);
-        const Run all = Vtctl({"dump", "--all", path("d.VT")});
+        const Run all = RunVtctl({"dump", "--all", path("d.VT")});
         QCOMPARE(QJsonDocument::fromJson(all.out).array().size(), 9000);
     }
 
@@ -79,11 +63,11 @@ private slots:
         store->ParamTable[0][2598].value = 8;
         QVERIFY(WritePresetFile(path("b.VT"), store->ParamTable));
 
-        const Run same = Vtctl({"diff", path("a.VT"), path("a.VT")});
+        const Run same = RunVtctl({"diff", path("a.VT"), path("a.VT")});
         QCOMPARE(same.status, 0);
         QVERIFY(same.out.isEmpty());
 
-        const Run differ = Vtctl({"diff", path("a.VT"), path("b.VT")});
+        const Run differ = RunVtctl({"diff", path("a.VT"), path("b.VT")});
         QCOMPARE(differ.status, 1);
         QCOMPARE(QString::fromUtf8(differ.out).split('\n', Qt::SkipEmptyParts),
                  (QStringList{"slot 1 address 7 gain 250 300", "slot 1 address 7 bandOff 0 -1",
@@ -108,7 +92,7 @@ private slots:
         short_.write(QByteArray(1000, '\0'));
         short_.close();
         args.replaceInStrings("SHORT", path("short.VT"));
-        const Run run = Vtctl(args);
+        const Run run = RunVtctl(args);
         QCOMPARE(run.status, 2);
         QCOMPARE(run.err.count('\n'), 1);
         QVERIFY(run.err.startsWith("vtctl: "));

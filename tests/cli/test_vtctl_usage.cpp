@@ -1,27 +1,12 @@
 // vtctl's conventional command line: help and version answer on stdout with exit 0,
 // mistakes one line on stderr with exit 2.
 
-#include <QProcess>
+#include "VtctlRun.h"
+
 #include <QTest>
 
-namespace {
-
-struct Run {
-    int status = -1;
-    QByteArray out;
-    QByteArray err;
-};
-
-Run Vtctl(const QStringList& args)
-{
-    QProcess p;
-    p.start(QStringLiteral(VTCTL_PATH), args);
-    p.waitForFinished(30000);
-    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, p.readAllStandardOutput(),
-            p.readAllStandardError()};
-}
-
-} // namespace
+using vt::test::RunVtctl;
+using Run = vt::test::VtctlRun;
 
 class TestVtctlUsage : public QObject {
     Q_OBJECT
@@ -47,7 +32,7 @@ private slots:
     {
         QFETCH(QStringList, args);
         QFETCH(QByteArray, firstLine);
-        const Run run = Vtctl(args);
+        const Run run = RunVtctl(args);
         QCOMPARE(run.status, 0);
         QVERIFY(run.err.isEmpty());
         QCOMPARE(run.out.left(run.out.indexOf('\n')).left(firstLine.size()), firstLine);
@@ -55,7 +40,7 @@ private slots:
 
     void overviewListsEveryCommand()
     {
-        const Run run = Vtctl({"--help"});
+        const Run run = RunVtctl({"--help"});
         for (const char* name : {"defaults", "dump", "diff", "response", "scan", "info", "read", "upload", "recall",
                                  "save-mode", "set", "--device PATH"})
             QVERIFY2(run.out.contains(QByteArray("vtctl ") + name) || run.out.contains(name), name);
@@ -63,7 +48,7 @@ private slots:
 
     void versionIsTheProjectVersion()
     {
-        const Run run = Vtctl({"--version"});
+        const Run run = RunVtctl({"--version"});
         QCOMPARE(run.status, 0);
         QCOMPARE(run.out, QByteArray("vtctl " VELTRANE_VERSION "\n"));
     }
@@ -78,7 +63,7 @@ private slots:
     void mistakes()
     {
         QFETCH(QStringList, args);
-        const Run run = Vtctl(args);
+        const Run run = RunVtctl(args);
         QCOMPARE(run.status, 2);
         QVERIFY(run.out.isEmpty());
         QVERIFY(run.err.startsWith("vtctl: "));

@@ -68,7 +68,7 @@ appstreamcli validate --no-net "$work/root/usr/share/metainfo/org.veltrane.Veltr
 
 # lintian: exit 1 means errors, anything else above 0 that it could not check.
 status=0
-lintian --no-tag-display-limit "$deb" > "$work/lintian.log" 2>&1 || status=$?
+lintian --tag-display-limit 0 "$deb" > "$work/lintian.log" 2>&1 || status=$?
 cat "$work/lintian.log"
 if [ "$status" -eq 1 ] || grep -q '^E: ' "$work/lintian.log"; then fail "lintian reports errors"; fi
 [ "$status" -eq 0 ] || fail "lintian could not check the package (status $status)"
