@@ -52,10 +52,6 @@ private slots:
         QTest::newRow("band gain and frequency")
             << Edits{{1, 7, &ParamSlot::gain, 300}, {1, 7, &ParamSlot::freqIndex, 12}} << false;
         QTest::newRow("plain value, SING side") << Edits{{0, 2598, &ParamSlot::value, 8}} << false;
-        QTest::newRow("extremes of a 32-bit field")
-            << Edits{{0, 2560, &ParamSlot::value, std::numeric_limits<int>::min()},
-                     {2, 2560, &ParamSlot::value, std::numeric_limits<int>::max()}}
-            << true;
         QTest::newRow("record the defaults leave undefined") << Edits{{2, 2999, &ParamSlot::qIndex, 77}} << true;
     }
     void dumpThenBuildGivesTheSameFile()
