@@ -3,6 +3,7 @@
 #include "model/FieldRanges.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QtEndian>
 
@@ -107,6 +108,13 @@ bool WritePresetFile(const QString& path, const SlotTable& table, QString* error
 
 bool ReadPresetFile(const QString& path, SlotTable& table, QString* error)
 {
+    // A pipe, a device or a folder is refused before it is opened: opening a pipe
+    // nobody writes to waits forever.
+    const QFileInfo info(path);
+    if (info.exists() && !info.isFile()) {
+        SetError(error, QStringLiteral("%1 is not a preset file: it is not a regular file.").arg(path));
+        return false;
+    }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         SetError(error, QStringLiteral("Cannot open %1: %2").arg(path, file.errorString()));

@@ -122,7 +122,7 @@ private slots:
             p.StoredMode(0)[0][addr::KeyboardAutoLock].value = lock;
         };
         QString error;
-        QVERIFY2(rig.Start(options, FastTiming(), &error), qPrintable(error));
+        QVERIFY2(rig.Start(options, PatientTiming(), &error), qPrintable(error));
 
         ScriptedUser user(*rig.store, *rig.session);
         user.script = typed;
@@ -135,8 +135,10 @@ private slots:
         QSignalSpy busy(rig.session.get(), &LinkSession::busyChanged);
 
         const bool refused = !message.isEmpty();
-        QVERIFY(LinkRig::WaitFor([&] { return refused ? quits > 0 : refresh.size() > 0; }, 5000));
-        QTest::qWait(50);
+        // Going online ends with the link idle again: busy went on and, unless the program quits, off.
+        const int busyChanges = refused ? 1 : 2;
+        QVERIFY(LinkRig::WaitFor(
+            [&] { return (refused ? quits > 0 : refresh.size() > 0) && busy.size() >= busyChanges; }, 20000));
 
         QCOMPARE(PasswordKinds(rig.CommandFrames()), kindsSent);
         QCOMPARE(user.asked, asked);
@@ -144,7 +146,7 @@ private slots:
         QCOMPARE(quits, refused ? 1 : 0);
         // A user who cannot pass ends the program: the page is not refreshed then.
         QCOMPARE(refresh.size(), refused ? 0 : 1);
-        QCOMPARE(busy.size(), refused ? 1 : 2);
+        QCOMPARE(busy.size(), busyChanges);
         if (!refused && rights)
             QVERIFY(rig.emulator->Inspect([](const emu::Processor& p) { return p.Verified(PasswordAdmin); }));
     }

@@ -31,7 +31,7 @@ class TestCmdPassword : public QObject {
         options.processor.adminPassword = QStringLiteral("135790");
         options.processor.keyboardPassword = QStringLiteral("2468");
         QString error;
-        if (!rig->Start(options, FastTiming(), &error)) {
+        if (!rig->Start(options, PatientTiming(), &error)) {
             qWarning() << error;
             return false;
         }

@@ -6,6 +6,7 @@
 #include "model/ParamStore.h"
 #include "VtctlRun.h"
 #include "presets/PresetFile.h"
+#include "support/SlotValues.h"
 
 #include <QProcess>
 #include <QTemporaryDir>
@@ -15,16 +16,9 @@
 
 using namespace vt;
 using Run = vt::test::VtctlRun;
+using vt::test::SameValues;
 
 namespace {
-
-bool SameValues(const ParamSlot& x, const ParamSlot& y)
-{
-    if (x.kind != KindEqBand)
-        return x.value == y.value;
-    return x.filterType == y.filterType && x.sqIndex == y.sqIndex && x.freqIndex == y.freqIndex
-        && x.gain == y.gain && x.qIndex == y.qIndex && IsSet(x.bandOff) == IsSet(y.bandOff);
-}
 
 // Values unlike the defaults; DISCO differs from SING where the processor keeps
 // two sets (per bass mode), elsewhere it is the same, as after any full read.
@@ -265,9 +259,11 @@ private slots:
     void silentDeviceIsMissing()
     {
         QVERIFY(startEmulator({}));
-        emulator->write("drop 1000\n");
+        // The emulator answers the line after the fault with an error: then it has taken the fault.
+        emulator->write("drop 1000\nthen\n");
         emulator->waitForBytesWritten();
-        QTest::qWait(100);
+        QByteArray said;
+        QVERIFY(QTest::qWaitFor([&] { return (said += emulator->readAllStandardError()).contains("then"); }, 10000));
         const Run run = vtctl({"info"});
         QCOMPARE(run.status, 3);
         QCOMPARE(run.err, QByteArray("vtctl: the device did not answer\n"));

@@ -6,6 +6,8 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMap>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -79,6 +81,9 @@ private slots:
         QTest::addColumn<QStringList>("args");
         QTest::newRow("missing file") << QStringList{"dump", "/nonexistent/x.VT"};
         QTest::newRow("wrong size") << QStringList{"dump", "SHORT"};
+        QTest::newRow("a pipe nobody writes to") << QStringList{"dump", "FIFO"};
+        QTest::newRow("a folder") << QStringList{"dump", "DIR"};
+        QTest::newRow("diff against a pipe") << QStringList{"diff", "SHORT", "FIFO"};
         QTest::newRow("diff missing second") << QStringList{"diff", "SHORT", "/nonexistent/y.VT"};
         QTest::newRow("no output") << QStringList{"defaults"};
         QTest::newRow("unwritable output") << QStringList{"defaults", "-o", "/nonexistent/dir/x.VT"};
@@ -91,7 +96,12 @@ private slots:
         QVERIFY(short_.open(QIODevice::WriteOnly));
         short_.write(QByteArray(1000, '\0'));
         short_.close();
-        args.replaceInStrings("SHORT", path("short.VT"));
+        if (args.contains("FIFO") && !QFile::exists(path("fifo.VT")))
+            QCOMPARE(QProcess::execute(QStringLiteral("mkfifo"), {path("fifo.VT")}), 0);
+        const QMap<QString, QString> files{
+            {"SHORT", path("short.VT")}, {"FIFO", path("fifo.VT")}, {"DIR", dir.path()}};
+        for (QString& a : args)
+            a = files.value(a, a);
         const Run run = RunVtctl(args);
         QCOMPARE(run.status, 2);
         QCOMPARE(run.err.count('\n'), 1);

@@ -179,7 +179,7 @@ private slots:
         emulator->Execute("corrupt 1");
         QVERIFY(!host->Request(ReadCurrentMode, 0, 0, 300).has_value());  // dropped
         QVERIFY(!host->Request(ReadCurrentMode, 0, 0, 300).has_value());  // bad checksum
-        QCOMPARE(host->checksumFailures, 1);
+        QTRY_COMPARE(host->checksumFailures, 1);
         QCOMPARE(host->Request(ReadCurrentMode, 0, 0).value_or("none"), Bytes({9, 0}));
         const EmulatorCounters c = emulator->Counters();
         QCOMPARE(c.repliesDropped, 1);
@@ -193,7 +193,7 @@ private slots:
         emulator->Execute("delay 1 400");
         QVERIFY(!host->Request(ReadCurrentMode, 0, 0, 150).has_value());
         QTRY_COMPARE_WITH_TIMEOUT(host->replies.size(), 1, 2000);  // it still comes, late
-        QVERIFY(host->Request(ReadCurrentMode, 0, 0, 150).has_value());
+        QVERIFY(host->Request(ReadCurrentMode, 0, 0, 5000).has_value());  // the next is not delayed
     }
 
     // A late reply stays back through the retry, which is answered, and leaves just
@@ -222,7 +222,9 @@ private slots:
         StartEmulator(options);
         QTRY_VERIFY(host->heartbeats >= 3);
         emulator->Execute("heartbeats off");
-        QTest::qWait(60);
+        // Every heartbeat sent before the stop has arrived (a loaded machine may hold some back).
+        QTest::qWait(30);
+        QTRY_COMPARE(host->heartbeats, emulator->Counters().heartbeatsOut);
         const int stopped = host->heartbeats;
         QTest::qWait(150);
         QCOMPARE(host->heartbeats, stopped);

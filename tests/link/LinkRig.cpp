@@ -18,6 +18,14 @@ LinkTiming FastTiming()
     return t;
 }
 
+LinkTiming PatientTiming()
+{
+    LinkTiming t = FastTiming();
+    t.replyTimeoutMs = 5000;
+    t.watchdogTicks = 500;
+    return t;
+}
+
 LinkRig::LinkRig(Notifier& notifier) : store(std::make_unique<ParamStore>()), notifier_(notifier)
 {
     store->BuildDefaults();

@@ -22,6 +22,10 @@ namespace vt::test {
 // Short intervals for tests: 10 ms ticks, a 60 ms reply time-out, a search every
 // 100 ms and a watchdog of one second.
 LinkTiming FastTiming();
+// FastTiming for tests that count the frames of a clean link: a reply that is merely
+// slow on a loaded machine is waited for instead of being asked for again, and the
+// watchdog waits five seconds. A clean exchange takes no longer than with FastTiming.
+LinkTiming PatientTiming();
 
 class LinkRig {
 public:
