@@ -17,6 +17,8 @@ struct CliCommand {
     const char* name;
     const char* usage;    // one line, shown by "vtctl help"
     int (*run)(const QStringList& args);
+    const char* summary;  // what it does, shown by "vtctl help COMMAND"
+    bool onDevice;        // talks to the processor: takes --device PATH
 };
 
 // Prints "vtctl: <text>" on stderr and returns status.

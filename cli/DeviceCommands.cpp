@@ -83,7 +83,7 @@ int RunScan(const QStringList& args)
     if (!args.isEmpty())
         return Usage(kScanUsage);
     USB_Comm usb(DefaultHidBackends());
-    const QList<HidDeviceInfo> devices = usb.MatchingDevices();
+    const QList<HidDeviceInfo> devices = usb.MatchingDevices(true);
     if (devices.isEmpty())
         return Fail(ExitNoDevice, QStringLiteral("no device found"));
     QTextStream out(stdout);

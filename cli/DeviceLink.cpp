@@ -15,7 +15,45 @@ namespace {
 // The link searches every half second; a present processor answers the first search.
 constexpr int kOnlineWaitMs = 3000;
 constexpr int kModeCount = 11;
+
+QString& ChosenPath()
+{
+    static QString path;
+    return path;
+}
+
+// The path to open: the chosen one when it is present, else the only match.
+int PickDevice(const QList<HidDeviceInfo>& devices, QString* path)
+{
+    const QString& chosen = ChosenPath();
+    if (!chosen.isEmpty()) {
+        for (const HidDeviceInfo& d : devices) {
+            if (d.path == chosen) {
+                *path = chosen;
+                return ExitOk;
+            }
+        }
+        return Fail(ExitNoDevice, QStringLiteral("no device at '%1' (see vtctl scan)").arg(chosen));
+    }
+    if (devices.isEmpty())
+        return Fail(ExitNoDevice, QStringLiteral("no device found"));
+    if (devices.size() > 1) {
+        QStringList paths;
+        for (const HidDeviceInfo& d : devices)
+            paths << d.path;
+        return Fail(ExitBadInput, QStringLiteral("%1 devices match, choose one with --device PATH: %2")
+                                      .arg(devices.size())
+                                      .arg(paths.join(QStringLiteral(", "))));
+    }
+    *path = devices.first().path;
+    return ExitOk;
+}
 } // namespace
+
+void ChooseDevicePath(const QString& path)
+{
+    ChosenPath() = path;
+}
 
 DeviceLink::DeviceLink()
     : store_(std::make_unique<ParamStore>())
@@ -36,6 +74,10 @@ DeviceLink::~DeviceLink()
 
 int DeviceLink::GoOnline()
 {
+    QString path;
+    if (const int status = PickDevice(usb_->MatchingDevices(), &path))
+        return status;
+    usb_->SetWantedPath(path);
     if (!usb_->Connect()) {
         const QString why = usb_->ConnectError();
         return Fail(ExitNoDevice, why.isEmpty() ? QStringLiteral("no device found") : why);

@@ -39,7 +39,8 @@ public:
     ~DeviceLink();
 
     // Opens the device and waits for its answer to the search. ExitOk, or the
-    // status after the error line was printed.
+    // status after the error line was printed. Several matching devices and no
+    // chosen path is bad input: vtctl never picks one silently.
     int GoOnline();
 
     // The exchange whose figures --stats prints.
@@ -69,6 +70,9 @@ private:
     qint64 reportsOut_ = 0;
     qint64 reportsIn_ = 0;
 };
+
+// The device path given with --device for this run (empty: the only matching one).
+void ChooseDevicePath(const QString& path);
 
 // Takes "--stats" out of args; true when it was there.
 bool TakeStatsOption(QStringList& args);

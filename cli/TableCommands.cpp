@@ -1,6 +1,7 @@
 #include "TableCommands.h"
 
 #include "CliCommand.h"
+#include "RecordFields.h"
 #include "model/ParamStore.h"
 #include "presets/PresetFile.h"
 
@@ -10,24 +11,6 @@
 
 namespace vt::cli {
 namespace {
-
-// The fields of a record by name, in record order; flags print as stored (0 / -1).
-struct FieldAccess {
-    const char* name;
-    int (*get)(const ParamSlot&);
-};
-const FieldAccess kFields[] = {
-    {"kind", [](const ParamSlot& s) { return int(s.kind); }},
-    {"value", [](const ParamSlot& s) { return int(s.value); }},
-    {"filterType", [](const ParamSlot& s) { return int(s.filterType); }},
-    {"freqIndex", [](const ParamSlot& s) { return int(s.freqIndex); }},
-    {"gain", [](const ParamSlot& s) { return int(s.gain); }},
-    {"qIndex", [](const ParamSlot& s) { return int(s.qIndex); }},
-    {"sqIndex", [](const ParamSlot& s) { return int(s.sqIndex); }},
-    {"defined", [](const ParamSlot& s) { return int(s.defined); }},
-    {"perBassMode", [](const ParamSlot& s) { return int(s.perBassMode); }},
-    {"bandOff", [](const ParamSlot& s) { return int(s.bandOff); }},
-};
 
 bool LoadTable(const QString& path, SlotTable& table, int* status)
 {
@@ -73,7 +56,7 @@ int RunDump(const QStringList& args)
             if (!all && !IsSet(s.defined))
                 continue;
             out << (first ? "\n" : ",\n") << "{\"slot\": " << slot << ", \"address\": " << a;
-            for (const FieldAccess& f : kFields)
+            for (const RecordField& f : RecordFields())
                 out << ", \"" << f.name << "\": " << f.get(s);
             out << "}";
             first = false;
@@ -100,7 +83,7 @@ int RunDiff(const QStringList& args)
             const ParamSlot& sb = b[slot][address];
             if (sa == sb)
                 continue;
-            for (const FieldAccess& f : kFields) {
+            for (const RecordField& f : RecordFields()) {
                 const int va = f.get(sa);
                 const int vb = f.get(sb);
                 if (va == vb)

@@ -1,14 +1,19 @@
 // vtctl: scripting the processor and its preset files from the command line.
 
+#include "BuildCommand.h"
 #include "CliCommand.h"
 #include "DeviceCommands.h"
+#include "DeviceLink.h"
+#include "PlotCommand.h"
 #include "ResponseCommand.h"
 #include "TableCommands.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QTextStream>
 
-#include <cstdio>
+#include <algorithm>
+#include <memory>
 
 namespace vt::cli {
 
@@ -23,20 +28,86 @@ namespace {
 int RunHelp(const QStringList& args);
 
 const CliCommand kCommands[] = {
-    {"help", "vtctl help", RunHelp},
-    {"defaults", "vtctl defaults -o FILE.VT", RunDefaults},
-    {"dump", "vtctl dump FILE.VT [--all]", RunDump},
-    {"diff", "vtctl diff A.VT B.VT", RunDiff},
-    {"response", "vtctl response FILE.VT --page P [--view V] [--slot sing|disco] [--width W]", RunResponse},
-    {"scan", kScanUsage, RunScan}, {"info", kInfoUsage, RunInfo}, {"read", kReadUsage, RunRead}, {"upload", kUploadUsage, RunUpload}, {"recall", kRecallUsage, RunRecall}, {"save-mode", kSaveModeUsage, RunSaveMode}, {"set", kSetUsage, RunSet},
+    {"help", "vtctl help [COMMAND]", RunHelp, "Lists the commands, or tells how one is used.", false},
+    {"defaults", "vtctl defaults -o FILE.VT", RunDefaults, "Writes the factory default table as a preset file.", false},
+    {"dump", "vtctl dump FILE.VT [--all]", RunDump,
+     "Prints the table as JSON, one object per defined address and slot (--all: every record).", false},
+    {"build", kBuildUsage, RunBuild,
+     "Writes a preset file from dump's JSON (a file, or - for standard input): the default table with every "
+     "object applied.",
+     false},
+    {"diff", "vtctl diff A.VT B.VT", RunDiff,
+     "One line per differing field: slot S address A FIELD a-value b-value. Exit 0 when equal, 1 when not.", false},
+    {"response", kResponseUsage, RunResponse, "Prints a page's graph as CSV: hz, each band's dB, the sum.", false},
+    {"plot", kPlotUsage, RunPlot, "Draws a page's graph as the editor does, into a PNG picture (no display needed).",
+     false},
+    {"scan", kScanUsage, RunScan, "Lists the matching devices: vid:pid, product, path.", false},
+    {"info", kInfoUsage, RunInfo, "Tells the device's variant and current mode.", true},
+    {"read", kReadUsage, RunRead,
+     "Reads the current mode as stored in the processor (JSON, or a preset file with -o). Edits written since the "
+     "last save into a mode are not in it.",
+     true},
+    {"upload", kUploadUsage, RunUpload, "Writes a preset file's SING and DISCO values into a stored mode.", true},
+    {"recall", kRecallUsage, RunRecall, "Makes mode N current.", true},
+    {"save-mode", kSaveModeUsage, RunSaveMode, "Stores the working parameters as mode N.", true},
+    {"set", kSetUsage, RunSet, "Writes one plain item (the SING side of per-bass-mode items).", true},
 };
 
-int RunHelp(const QStringList&)
+const char* const kDeviceOptionText =
+    "--device PATH  the device to use, as vtctl scan lists it (needed when several match)";
+
+const CliCommand* FindCommand(const QString& name)
+{
+    for (const CliCommand& c : kCommands)
+        if (name == QLatin1String(c.name))
+            return &c;
+    return nullptr;
+}
+
+void PrintCommandHelp(const CliCommand& c)
 {
     QTextStream out(stdout);
-    out << "usage:\n";
+    out << "usage: " << c.usage << (c.onDevice ? " [--device PATH]" : "") << "\n" << c.summary << "\n";
+    if (c.onDevice)
+        out << "  " << kDeviceOptionText << "\n";
+}
+
+int RunHelp(const QStringList& args)
+{
+    if (args.size() == 1) {
+        const CliCommand* c = FindCommand(args[0]);
+        if (!c)
+            return Fail(ExitBadInput, QStringLiteral("unknown command '%1' (try 'vtctl help')").arg(args[0]));
+        PrintCommandHelp(*c);
+        return ExitOk;
+    }
+    if (!args.isEmpty())
+        return Fail(ExitBadInput, QStringLiteral("usage: vtctl help [COMMAND]"));
+    QTextStream out(stdout);
+    out << "usage: vtctl COMMAND [ARGS]   (vtctl help COMMAND, vtctl COMMAND --help: one command)\n"
+        << "       vtctl --version\n\ncommands:\n";
     for (const CliCommand& c : kCommands)
         out << "  " << c.usage << "\n";
+    out << "\nDevice commands (info, read, upload, recall, save-mode, set) also take\n  " << kDeviceOptionText
+        << "\nExit status: 0 done, 1 diff found differences, 2 bad input, 3 device missing or link dropped.\n";
+    return ExitOk;
+}
+
+bool AsksForHelp(const QString& word)
+{
+    return word == QLatin1String("--help") || word == QLatin1String("-h");
+}
+
+// Takes "--device PATH" out of a device command's arguments.
+int TakeDeviceOption(QStringList& args)
+{
+    const int at = int(args.indexOf(QStringLiteral("--device")));
+    if (at < 0)
+        return ExitOk;
+    if (at + 1 >= args.size() || args[at + 1].isEmpty())
+        return Fail(ExitBadInput, QStringLiteral("--device needs a PATH (see vtctl scan)"));
+    ChooseDevicePath(args[at + 1]);
+    args.remove(at, 2);
     return ExitOk;
 }
 
@@ -46,16 +117,39 @@ int RunHelp(const QStringList&)
 int main(int argc, char** argv)
 {
     using namespace vt::cli;
-    QCoreApplication app(argc, argv);
+    // plot draws with widgets: an application with a GUI, on the offscreen platform
+    // so that it runs without a display. Every other command stays without one.
+    std::unique_ptr<QCoreApplication> app;
+    if (argc > 1 && qstrcmp(argv[1], "plot") == 0) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        app = std::make_unique<QApplication>(argc, argv);
+    } else {
+        app = std::make_unique<QCoreApplication>(argc, argv);
+    }
     QCoreApplication::setApplicationName(QStringLiteral("vtctl"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(VELTRANE_VERSION));
     QStringList args = QCoreApplication::arguments().mid(1);
     if (args.isEmpty()) {
         RunHelp({});
         return ExitBadInput;
     }
     const QString name = args.takeFirst();
-    for (const CliCommand& c : kCommands)
-        if (name == QLatin1String(c.name))
-            return c.run(args);
-    return Fail(ExitBadInput, QStringLiteral("unknown command '%1' (try 'vtctl help')").arg(name));
+    if (AsksForHelp(name))
+        return RunHelp({});
+    if (name == QLatin1String("--version")) {
+        QTextStream(stdout) << "vtctl " << QCoreApplication::applicationVersion() << "\n";
+        return ExitOk;
+    }
+    const CliCommand* command = FindCommand(name);
+    if (!command)
+        return Fail(ExitBadInput, QStringLiteral("unknown command '%1' (try 'vtctl help')").arg(name));
+    if (std::any_of(args.begin(), args.end(), AsksForHelp)) {
+        PrintCommandHelp(*command);
+        return ExitOk;
+    }
+    if (command->onDevice) {
+        if (const int status = TakeDeviceOption(args))
+            return status;
+    }
+    return command->run(args);
 }

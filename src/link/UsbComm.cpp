@@ -102,7 +102,7 @@ QList<USB_Comm::Match> USB_Comm::FindMatches(std::uint16_t vendorId, std::uint16
     return out;
 }
 
-QList<HidDeviceInfo> USB_Comm::MatchingDevices()
+QList<HidDeviceInfo> USB_Comm::MatchingDevices(bool askProduct)
 {
     ApplyDefaultIds();
     std::uint16_t vendor = 0, product = 0;
@@ -113,6 +113,10 @@ QList<HidDeviceInfo> USB_Comm::MatchingDevices()
         if (!m.backend->Answers(m.info))
             continue;
         HidDeviceInfo info = m.info;
+        if (askProduct && info.product.isEmpty()) {
+            if (const std::unique_ptr<HidDevice> device = m.backend->Open(m.info, ReportIdForType(deviceType_)))
+                info.product = device->Product();
+        }
         info.path = m.backend->Name() + QLatin1Char(':') + info.path;
         out << info;
     }
@@ -136,6 +140,8 @@ bool USB_Comm::Connect()
 
     connectError_.clear();
     for (const Match& m : matches) {
+        if (!wantedPath_.isEmpty() && m.backend->Name() + QLatin1Char(':') + m.info.path != wantedPath_)
+            continue;
         QString why;
         std::unique_ptr<HidDevice> device = m.backend->Open(m.info, ReportIdForType(deviceType_), &why);
         if (!why.isEmpty())

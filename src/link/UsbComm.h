@@ -59,6 +59,9 @@ public:
     void SetDeviceType(int type) { deviceType_ = type; }
     // While set, the device type's default ids are matched instead of the two properties.
     void SetDeviceSimulator(bool on) { simulator_ = on; }
+    // While not empty, Connect opens only the matching device at this path (as
+    // MatchingDevices and DevicePath give it), so one of several processors is kept.
+    void SetWantedPath(const QString& path) { wantedPath_ = path; }
     void SetTiming(const UsbCommTiming& timing);
 
     // Starts and stops the poll tick (only a running program polls).
@@ -87,8 +90,9 @@ public:
     // The ids Connect compares with; false when the text is not a 16-bit "&H" number.
     bool EffectiveIds(std::uint16_t* vendorId, std::uint16_t* productId) const;
     // Present devices that match the ids, over every backend, without opening them;
-    // virtual devices nobody serves are left out. Paths carry the backend's name.
-    QList<HidDeviceInfo> MatchingDevices();
+    // virtual devices nobody serves are left out. Paths carry the backend's name. With
+    // askProduct, a device whose listing has no product name is opened and asked for it.
+    QList<HidDeviceInfo> MatchingDevices(bool askProduct = false);
 
     UsbCommStats Stats() const;
     void ResetStats() { stats_ = {}; }
@@ -120,6 +124,7 @@ private:
     QString productId_;
     int deviceType_ = 0;
     bool simulator_ = false;
+    QString wantedPath_;
     UsbCommTiming timing_;
     QTimer pollTimer_;
     int usbplugticks_ = 0;

@@ -1,10 +1,10 @@
 // vtctl's device commands as a user runs them: the real vtctl and the real
 // emulator as child processes, meeting in a private virtual device folder.
 
-#include "support/LineEnds.h"
 #include "VirtualPeer.h"
 #include "link/VirtualHidProtocol.h"
 #include "model/ParamStore.h"
+#include "VtctlRun.h"
 #include "presets/PresetFile.h"
 #include "support/SlotValues.h"
 
@@ -15,15 +15,10 @@
 #include <memory>
 
 using namespace vt;
+using Run = vt::test::VtctlRun;
 using vt::test::SameValues;
 
 namespace {
-
-struct Run {
-    int status = -1;
-    QByteArray out;
-    QByteArray err;
-};
 
 // Values unlike the defaults; DISCO differs from SING where the processor keeps
 // two sets (per bass mode), elsewhere it is the same, as after any full read.
@@ -60,6 +55,7 @@ class TestVtctlDevice : public QObject {
 
     QTemporaryDir dir;
     std::unique_ptr<QProcess> emulator;
+    std::unique_ptr<QProcess> secondEmulator;
 
     QProcessEnvironment environment() const
     {
@@ -69,27 +65,20 @@ class TestVtctlDevice : public QObject {
     }
     QString path(const QString& name) const { return dir.filePath(name); }
 
-    bool startEmulator(const QStringList& args)
+    bool startEmulator(const QStringList& args) { return start(emulator, args); }
+
+    bool start(std::unique_ptr<QProcess>& process, const QStringList& args) const
     {
-        emulator = std::make_unique<QProcess>();
-        emulator->setProcessEnvironment(environment());
-        emulator->start(QStringLiteral(VELTRANE_EMULATOR_PATH), args);
-        if (!emulator->waitForStarted())
+        process = std::make_unique<QProcess>();
+        process->setProcessEnvironment(environment());
+        process->start(QStringLiteral(VELTRANE_EMULATOR_PATH), args);
+        if (!process->waitForStarted())
             return false;
         // The socket path comes on standard output once the device listens.
-        return QTest::qWaitFor([&] { return emulator->canReadLine(); }, 10000);
+        return QTest::qWaitFor([&] { return process->canReadLine(); }, 10000);
     }
 
-    Run vtctl(const QStringList& args) const
-    {
-        QProcess p;
-        p.setProcessEnvironment(environment());
-        p.start(QStringLiteral(VTCTL_PATH), args);
-        p.waitForFinished(60000);
-        return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
-                vt::test::NormalisedLineEnds(p.readAllStandardOutput()),
-                vt::test::NormalisedLineEnds(p.readAllStandardError())};
-    }
+    Run vtctl(const QStringList& args) const { return vt::test::RunVtctl(args, {}, environment()); }
 
     static QString scrambledPreset(const QString& file, int seed)
     {
@@ -122,10 +111,12 @@ class TestVtctlDevice : public QObject {
 private slots:
     void cleanup()
     {
-        if (emulator) {
-            emulator->terminate();
-            emulator->waitForFinished(5000);
-            emulator.reset();
+        for (std::unique_ptr<QProcess>* process : {&emulator, &secondEmulator}) {
+            if (*process) {
+                (*process)->terminate();
+                (*process)->waitForFinished(5000);
+                process->reset();
+            }
         }
     }
 
@@ -184,8 +175,38 @@ private slots:
         QVERIFY(startEmulator({}));
         const Run run = vtctl({"scan"});
         QCOMPARE(run.status, 0);
-        QVERIFY(run.out.startsWith("0483:5750"));
+        QVERIFY(run.out.startsWith("0483:5750  Veltrane processor emulator  virtual:"));
         QVERIFY(run.out.contains("0483-5750-"));
+    }
+
+    // Two processors attached: a device command names the paths and picks none;
+    // with --device it talks to the one chosen.
+    void severalDevicesNeedAChoice()
+    {
+        QVERIFY(start(emulator, {"--name", "left", "--mode", "2"}));
+        QVERIFY(start(secondEmulator, {"--name", "right", "--mode", "7"}));
+        const QByteArray left = emulator->readLine().trimmed();
+        const QByteArray right = secondEmulator->readLine().trimmed();
+
+        const Run scan = vtctl({"scan"});
+        QCOMPARE(scan.status, 0);
+        QCOMPARE(scan.out.count('\n'), 2);
+
+        const Run ambiguous = vtctl({"info"});
+        QCOMPARE(ambiguous.status, 2);
+        QVERIFY(ambiguous.out.isEmpty());
+        QCOMPARE(ambiguous.err.count('\n'), 1);
+        QVERIFY2(ambiguous.err.contains(left) && ambiguous.err.contains(right), ambiguous.err.constData());
+
+        const Run chosen = vtctl({"info", "--device", "virtual:" + QString::fromUtf8(right)});
+        QCOMPARE(chosen.status, 0);
+        QCOMPARE(chosen.out, QByteArray("variant: A\nmode: Mode 7\n"));
+        QCOMPARE(vtctl({"info", "--device", "virtual:" + QString::fromUtf8(left)}).out,
+                 QByteArray("variant: A\nmode: Mode 2\n"));
+
+        const Run absent = vtctl({"info", "--device", "virtual:/nowhere.sock"});
+        QCOMPARE(absent.status, 3);
+        QVERIFY(absent.err.contains("/nowhere.sock"));
     }
 
     // One line on stderr; 2 for bad input, 3 when the device is missing or silent.

@@ -129,7 +129,7 @@ private slots:
     void effectViews()
     {
         const Run r = Vtctl({file, QStringLiteral("--page"), QStringLiteral("3"), QStringLiteral("--view"),
-                             QStringLiteral("2"), QStringLiteral("--width"), QStringLiteral("100")});
+                             QStringLiteral("2"), QStringLiteral("--width"), QStringLiteral("200")});
         QCOMPARE(r.status, 0);
         QCOMPARE(r.lines[0], QByteArray("hz,b0,b1,b2,b3,b4,sum"));
     }
@@ -162,6 +162,29 @@ private slots:
         QVERIFY(r.lines.isEmpty());
         QCOMPARE(r.err.count('\n'), 1);
         QVERIFY(r.err.startsWith("vtctl: "));
+    }
+
+    // A graph too narrow to reach the top of the band frequencies is refused, with
+    // where it would have stopped; the narrowest accepted one reaches 20220 Hz.
+    void widthMustHoldTheWholeSpan()
+    {
+        const Run narrow = Vtctl({file, QStringLiteral("--page"), QStringLiteral("0"), QStringLiteral("--width"),
+                                  QStringLiteral("50")});
+        QCOMPARE(narrow.status, 2);
+        QVERIFY(narrow.lines.isEmpty());
+        QVERIFY2(narrow.err.contains("stops the graph at 4.7 kHz"), narrow.err.constData());
+        const qsizetype at = narrow.err.indexOf("needs at least ");
+        QVERIFY(at > 0);
+        const int width = narrow.err.mid(at + 15).split(' ').first().toInt();
+        QVERIFY(width > 50);
+
+        const Run fits = Vtctl({file, QStringLiteral("--page"), QStringLiteral("0"), QStringLiteral("--width"),
+                                QString::number(width)});
+        QCOMPARE(fits.status, 0);
+        QVERIFY(Numbers(fits.lines.last())[0] >= 20220.0 * 0.9999);
+        const Run short1 = Vtctl({file, QStringLiteral("--page"), QStringLiteral("0"), QStringLiteral("--width"),
+                                  QString::number(width - 1)});
+        QCOMPARE(short1.status, 2);
     }
 
     void notAPresetFile()

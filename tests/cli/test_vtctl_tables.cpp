@@ -1,5 +1,5 @@
-#include "support/LineEnds.h"
 #include "model/ParamStore.h"
+#include "VtctlRun.h"
 #include "presets/PresetFile.h"
 
 #include <QFile>
@@ -14,26 +14,9 @@
 #include <memory>
 
 using namespace vt;
+using Run = vt::test::VtctlRun;
+using vt::test::RunVtctl;
 
-namespace {
-
-struct Run {
-    int status = -1;
-    QByteArray out;
-    QByteArray err;
-};
-
-Run Vtctl(const QStringList& args)
-{
-    QProcess p;
-    p.start(QStringLiteral(VTCTL_PATH), args);
-    p.waitForFinished(30000);
-    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
-            vt::test::NormalisedLineEnds(p.readAllStandardOutput()),
-            vt::test::NormalisedLineEnds(p.readAllStandardError())};
-}
-
-} // namespace
 
 class TestVtctlTables : public QObject {
     Q_OBJECT
@@ -44,7 +27,7 @@ class TestVtctlTables : public QObject {
 private slots:
     void defaultsWritesTheFreshTable()
     {
-        QCOMPARE(Vtctl({"defaults", "-o", path("d.VT")}).status, 0);
+        QCOMPARE(RunVtctl({"defaults", "-o", path("d.VT")}).status, 0);
         auto store = std::make_unique<ParamStore>();
         store->BuildDefaults();
         SlotTable read;
@@ -54,8 +37,8 @@ private slots:
 
     void dumpPrintsDefinedRecordsAsJson()
     {
-        QCOMPARE(Vtctl({"defaults", "-o", path("d.VT")}).status, 0);
-        const Run run = Vtctl({"dump", path("d.VT")});
+        QCOMPARE(RunVtctl({"defaults", "-o", path("d.VT")}).status, 0);
+        const Run run = RunVtctl({"dump", path("d.VT")});
         QCOMPARE(run.status, 0);
         QJsonParseError error;
         const QJsonArray records = QJsonDocument::fromJson(run.out, &error).array();
@@ -68,7 +51,7 @@ private slots:
         QCOMPARE(first.value("defined").toInt(), -1);
         for (const char* field : {"kind", "value", "filterType", "freqIndex", "qIndex", "sqIndex", "perBassMode", "bandOff"})
             QVERIFY2(first.contains(field), field);
-        const Run all = Vtctl({"dump", "--all", path("d.VT")});
+        const Run all = RunVtctl({"dump", "--all", path("d.VT")});
         QCOMPARE(QJsonDocument::fromJson(all.out).array().size(), 9000);
     }
 
@@ -82,11 +65,11 @@ private slots:
         store->ParamTable[0][2598].value = 8;
         QVERIFY(WritePresetFile(path("b.VT"), store->ParamTable));
 
-        const Run same = Vtctl({"diff", path("a.VT"), path("a.VT")});
+        const Run same = RunVtctl({"diff", path("a.VT"), path("a.VT")});
         QCOMPARE(same.status, 0);
         QVERIFY(same.out.isEmpty());
 
-        const Run differ = Vtctl({"diff", path("a.VT"), path("b.VT")});
+        const Run differ = RunVtctl({"diff", path("a.VT"), path("b.VT")});
         QCOMPARE(differ.status, 1);
         QCOMPARE(QString::fromUtf8(differ.out).split('\n', Qt::SkipEmptyParts),
                  (QStringList{"slot 1 address 7 gain 250 300", "slot 1 address 7 bandOff 0 -1",
@@ -119,7 +102,7 @@ private slots:
             {"SHORT", path("short.VT")}, {"FIFO", path("fifo.VT")}, {"DIR", dir.path()}};
         for (QString& a : args)
             a = files.value(a, a);
-        const Run run = Vtctl(args);
+        const Run run = RunVtctl(args);
         QCOMPARE(run.status, 2);
         QCOMPARE(run.err.count('\n'), 1);
         QVERIFY(run.err.startsWith("vtctl: "));

@@ -9,6 +9,8 @@
 #include <QPainterPath>
 #include <QRadialGradient>
 
+#include <algorithm>
+
 #include <cmath>
 
 namespace skin {
@@ -184,7 +186,7 @@ void drawLinkIndicator(QPainter& p, const QRectF& r, bool on, const QColor& led,
                    Qt::AlignVCenter | Qt::AlignLeft);
 }
 
-void drawLogo(QPainter& p, const QRectF& r)
+void drawLogoMark(QPainter& p, const QRectF& r)
 {
     p.save();
     // Five equaliser bars as the mark.
@@ -198,6 +200,31 @@ void drawLogo(QPainter& p, const QRectF& r)
         p.drawRoundedRect(QRectF(r.left() + 3 + i * 4, r.bottom() - 5 - heights[i], 2.6, heights[i]), 1, 1);
     }
     p.restore();
+}
+
+void drawAppIcon(QPainter& p, const QRectF& r)
+{
+    // The logo's mark on a dark plate, the bars filling most of it at every size.
+    const qreal side = std::min(r.width(), r.height());
+    const QRectF plate(r.center().x() - side / 2, r.center().y() - side / 2, side, side);
+    QLinearGradient g(plate.topLeft(), plate.bottomLeft());
+    g.setColorAt(0, QColor(0x2a, 0x30, 0x3a));
+    g.setColorAt(1, QColor(0x10, 0x13, 0x18));
+    p.save();
+    p.setPen(Qt::NoPen);
+    p.setBrush(g);
+    p.drawRoundedRect(plate.adjusted(side * 0.03, side * 0.03, -side * 0.03, -side * 0.03), side * 0.18, side * 0.18);
+    // The mark's bars cover x 3 .. 21.6 and y bottom - 25 .. bottom - 5 of its box.
+    const qreal scale = side * 0.62 / 20.0;
+    p.translate(plate.center());
+    p.scale(scale, scale);
+    drawLogoMark(p, QRectF(-12.3, -5, 24, 20));
+    p.restore();
+}
+
+void drawLogo(QPainter& p, const QRectF& r)
+{
+    drawLogoMark(p, r);
     QFont f = pal::plateFont(14, true);
     f.setLetterSpacing(QFont::AbsoluteSpacing, 0.6);
     while (f.pixelSize() > 8 && QFontMetricsF(f).horizontalAdvance(QStringLiteral("VELTRANE")) > r.width() - 26)

@@ -22,6 +22,10 @@ void drawRoundButton(QPainter& p, const QRectF& r, RoundLook look);
 // Link state: a LED, "ON"/"OFF" and the state text.
 void drawLinkIndicator(QPainter& p, const QRectF& r, bool on, const QColor& led, const QString& state);
 void drawLogo(QPainter& p, const QRectF& r);
+// The logo's five bars alone, in the place drawLogo puts them inside r.
+void drawLogoMark(QPainter& p, const QRectF& r);
+// The program's icon: the logo's mark on a plate, square, centred in r.
+void drawAppIcon(QPainter& p, const QRectF& r);
 void drawOverlayText(QPainter& p, const QRectF& r, const QString& text, const QColor& colour);
 void drawLevelBars(QPainter& p, const QRectF& r);
 void drawBlock(QPainter& p, const QRectF& r);

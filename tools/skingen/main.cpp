@@ -1,10 +1,13 @@
 // veltrane-skingen OUTDIR
+// veltrane-skingen --icons OUTDIR
 //
 // Draws every image of the skin catalogue into OUTDIR as <id>.png (1x) and <id>@2x.png
 // (for high-density screens) and writes OUTDIR/skin.qrc, which lists them under the
-// resource prefix /skin. Runs without a display.
+// resource prefix /skin. With --icons it draws the program's icon instead, as
+// OUTDIR/<N>x<N>/apps/veltrane.png at the usual desktop icon sizes. Runs without a display.
 
 #include "SkinCatalogue.h"
+#include "SkinIcons.h"
 
 #include <QDir>
 #include <QFile>
@@ -45,6 +48,26 @@ bool writeQrc(const QString& dir, const std::vector<skin::SkinEntry>& entries)
     return f.commit();
 }
 
+// The icon theme's folder layout: OUTDIR/<N>x<N>/apps/veltrane.png.
+int writeIcons(const QString& dir)
+{
+    for (int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
+        const QString folder = QDir(dir).filePath(QStringLiteral("%1x%1/apps").arg(size));
+        QImage img(size, size, QImage::Format_ARGB32_Premultiplied);
+        img.fill(Qt::transparent);
+        QPainter p(&img);
+        p.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+        skin::drawAppIcon(p, QRectF(0, 0, size, size));
+        p.end();
+        const QString path = QDir(folder).filePath(QStringLiteral("veltrane.png"));
+        if (!QDir().mkpath(folder) || !img.save(path, "PNG")) {
+            std::fprintf(stderr, "veltrane-skingen: cannot write %s\n", qPrintable(path));
+            return 1;
+        }
+    }
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -52,8 +75,10 @@ int main(int argc, char** argv)
     // Fonts and painting work on the offscreen platform: no display is needed at build time.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
+    if (argc == 3 && qstrcmp(argv[1], "--icons") == 0)
+        return writeIcons(QString::fromLocal8Bit(argv[2]));
     if (argc != 2) {
-        std::fprintf(stderr, "usage: veltrane-skingen OUTDIR\n");
+        std::fprintf(stderr, "usage: veltrane-skingen OUTDIR | veltrane-skingen --icons OUTDIR\n");
         return 2;
     }
     const QString dir = QString::fromLocal8Bit(argv[1]);

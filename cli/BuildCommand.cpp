@@ -1,0 +1,131 @@
+#include "BuildCommand.h"
+
+#include "CliCommand.h"
+#include "JsonObjectText.h"
+#include "RecordFields.h"
+#include "model/ParamStore.h"
+#include "presets/PresetFile.h"
+
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <cmath>
+#include <memory>
+
+namespace vt::cli {
+namespace {
+
+// The record an object addresses, and how it changes it.
+struct RecordEdit {
+    int slot = -1;
+    int address = -1;
+    QList<QPair<const RecordField*, int>> fields;
+};
+
+// An integer within low .. high, or the reason it is not.
+QString TakeInteger(const QJsonValue& v, long long low, long long high, long long* out)
+{
+    if (!v.isDouble())
+        return QStringLiteral("not a number");
+    const double d = v.toDouble();
+    if (d != std::floor(d))
+        return QStringLiteral("%1 is not an integer").arg(d);
+    if (d < double(low) || d > double(high))
+        return QStringLiteral("%1 is outside %2 .. %3").arg(QString::number(d, 'f', 0)).arg(low).arg(high);
+    *out = static_cast<long long>(d);
+    return {};
+}
+
+QString FieldProblem(int line, const QString& field, const QString& text)
+{
+    return QStringLiteral("line %1: field '%2': %3").arg(line).arg(field, text);
+}
+
+// Parses one object into an edit; an empty string, else the one-line reason.
+QString ParseEdit(const JsonObjectText& object, RecordEdit* edit)
+{
+    QJsonParseError parseError;
+    const QJsonDocument doc = QJsonDocument::fromJson(object.text, &parseError);
+    if (parseError.error != QJsonParseError::NoError)
+        return QStringLiteral("line %1: malformed JSON: %2")
+            .arg(LineAt(object, parseError.offset))
+            .arg(parseError.errorString());
+    const QJsonObject o = doc.object();
+    for (auto it = o.begin(); it != o.end(); ++it) {
+        const QString name = it.key();
+        long long v = 0;
+        if (name == QLatin1String("slot") || name == QLatin1String("address")) {
+            const bool slot = name == QLatin1String("slot");
+            const QString problem = TakeInteger(it.value(), 0, slot ? kSlotCount - 1 : kAddressCount - 1, &v);
+            if (!problem.isEmpty())
+                return FieldProblem(object.line, name, problem);
+            (slot ? edit->slot : edit->address) = int(v);
+            continue;
+        }
+        const RecordField* field = FindRecordField(name);
+        if (!field)
+            return QStringLiteral("line %1: unknown field '%2'").arg(object.line).arg(name);
+        const QString problem = TakeInteger(it.value(), field->min, field->max, &v);
+        if (!problem.isEmpty())
+            return FieldProblem(object.line, name, problem);
+        edit->fields.append({field, int(v)});
+    }
+    for (const char* required : {"slot", "address"})
+        if (!o.contains(QLatin1String(required)))
+            return FieldProblem(object.line, QLatin1String(required), QStringLiteral("missing"));
+    return {};
+}
+
+bool ReadInput(const QString& name, QByteArray* text, QString* error)
+{
+    QFile file;
+    const bool opened = name == QLatin1String("-") ? file.open(stdin, QIODevice::ReadOnly)
+                                                   : (file.setFileName(name), file.open(QIODevice::ReadOnly));
+    if (!opened) {
+        *error = QStringLiteral("cannot read %1: %2").arg(name, file.errorString());
+        return false;
+    }
+    *text = file.readAll();
+    return true;
+}
+
+} // namespace
+
+int RunBuild(const QStringList& args)
+{
+    QStringList words = args;
+    const int at = int(words.indexOf(QStringLiteral("-o")));
+    if (at < 0 || at + 1 >= words.size())
+        return Fail(ExitBadInput, QStringLiteral("usage: %1").arg(QLatin1String(kBuildUsage)));
+    const QString output = words[at + 1];
+    words.remove(at, 2);
+    if (words.size() != 1 || (words[0].startsWith(QLatin1Char('-')) && words[0] != QLatin1String("-")))
+        return Fail(ExitBadInput, QStringLiteral("usage: %1").arg(QLatin1String(kBuildUsage)));
+
+    QByteArray text;
+    QString error;
+    if (!ReadInput(words[0], &text, &error))
+        return Fail(ExitBadInput, error);
+    QList<JsonObjectText> objects;
+    if (!SplitJsonObjects(text, &objects, &error))
+        return Fail(ExitBadInput, error);
+
+    auto store = std::make_unique<ParamStore>();
+    store->BuildDefaults();
+    SlotTable& table = store->ParamTable;
+    for (const JsonObjectText& object : objects) {
+        RecordEdit edit;
+        error = ParseEdit(object, &edit);
+        if (!error.isEmpty())
+            return Fail(ExitBadInput, error);
+        ParamSlot& record = table[edit.slot][edit.address];
+        for (const auto& [field, value] : edit.fields)
+            field->set(record, value);
+    }
+    if (!WritePresetFile(output, table, &error))
+        return Fail(ExitBadInput, error);
+    return ExitOk;
+}
+
+} // namespace vt::cli

@@ -1,0 +1,168 @@
+// vtctl build, the inverse of dump: preset files kept as text and built back byte for byte.
+
+#include "model/ParamStore.h"
+#include "VtctlRun.h"
+#include "presets/PresetFile.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <limits>
+#include <memory>
+
+using namespace vt;
+using Run = vt::test::VtctlRun;
+using vt::test::RunVtctl;
+
+namespace {
+
+QByteArray Contents(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+struct Edit {
+    int slot;
+    int address;
+    int ParamSlot::*field;
+    int value;
+};
+using Edits = QList<Edit>;
+
+} // namespace
+
+Q_DECLARE_METATYPE(Edits)
+
+class TestVtctlBuild : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir dir;
+    QString path(const QString& name) const { return dir.filePath(name); }
+
+private slots:
+    // A file with the edits, dumped and built again, is the same file byte for byte.
+    void dumpThenBuildGivesTheSameFile_data()
+    {
+        QTest::addColumn<Edits>("edits");
+        QTest::addColumn<bool>("all");
+        QTest::newRow("defaults") << Edits{} << false;
+        QTest::newRow("defaults, every record") << Edits{} << true;
+        QTest::newRow("band gain and frequency")
+            << Edits{{1, 7, &ParamSlot::gain, 300}, {1, 7, &ParamSlot::freqIndex, 12}} << false;
+        QTest::newRow("plain value, SING side") << Edits{{0, 2598, &ParamSlot::value, 8}} << false;
+        QTest::newRow("record the defaults leave undefined") << Edits{{2, 2999, &ParamSlot::qIndex, 77}} << true;
+    }
+    void dumpThenBuildGivesTheSameFile()
+    {
+        QFETCH(Edits, edits);
+        QFETCH(bool, all);
+        auto store = std::make_unique<ParamStore>();
+        store->BuildDefaults();
+        for (const Edit& e : edits)
+            store->ParamTable[e.slot][e.address].*e.field = e.value;
+        QVERIFY(WritePresetFile(path("a.VT"), store->ParamTable));
+
+        const Run dump = RunVtctl(all ? QStringList{"dump", "--all", path("a.VT")} : QStringList{"dump", path("a.VT")});
+        QCOMPARE(dump.status, 0);
+        QFile::remove(path("b.VT"));
+        const Run build = RunVtctl({"build", "-", "-o", path("b.VT")}, dump.out);
+        QCOMPARE(build.status, 0);
+        QVERIFY(build.err.isEmpty());
+        QVERIFY(Contents(path("a.VT")) == Contents(path("b.VT")));
+    }
+
+    // The byte and flag fields and the two input shapes: objects one per line, one array.
+    void objectsPerLineOrOneArray_data()
+    {
+        QTest::addColumn<QByteArray>("input");
+        QTest::newRow("one per line") << QByteArray("{\"slot\": 1, \"address\": 7, \"gain\": 300, \"bandOff\": -1}\n"
+                                                    "{\"address\": 2598, \"slot\": 0, \"value\": 8}\n");
+        QTest::newRow("one array on a line")
+            << QByteArray("[{\"slot\":1,\"address\":7,\"gain\":300,\"bandOff\":-1},{\"slot\":0,\"address\":2598,"
+                          "\"value\":8}]");
+    }
+    void objectsPerLineOrOneArray()
+    {
+        QFETCH(QByteArray, input);
+        QFile in(path("in.json"));
+        QVERIFY(in.open(QIODevice::WriteOnly));
+        in.write(input);
+        in.close();
+        QCOMPARE(RunVtctl({"build", path("in.json"), "-o", path("c.VT")}).status, 0);
+        auto store = std::make_unique<ParamStore>();
+        store->BuildDefaults();
+        store->ParamTable[1][7].gain = 300;
+        store->ParamTable[1][7].bandOff = kTrue;
+        store->ParamTable[0][2598].value = 8;
+        SlotTable built;
+        QVERIFY(ReadPresetFile(path("c.VT"), built));
+        QVERIFY(built == store->ParamTable);
+    }
+
+    // One line on stderr naming the line and the field, status 2, and no file.
+    void badInput_data()
+    {
+        QTest::addColumn<QByteArray>("input");
+        QTest::addColumn<QByteArray>("message");
+        const QByteArray good = "{\"slot\": 0, \"address\": 1, \"gain\": 250}\n";
+        QTest::newRow("unknown field") << good + "{\"slot\": 0, \"address\": 1, \"gian\": 5}"
+                                       << QByteArray("line 2: unknown field 'gian'");
+        QTest::newRow("byte field too large") << good + good + "{\"slot\": 0, \"address\": 1, \"kind\": 256}"
+                                              << QByteArray("line 3: field 'kind': 256 is outside 0 .. 255");
+        QTest::newRow("flag beyond 16 bits") << QByteArray("{\"slot\": 0, \"address\": 1, \"defined\": 40000}")
+                                             << QByteArray("line 1: field 'defined': 40000 is outside -32768 .. 32767");
+        QTest::newRow("32-bit field overflows") << QByteArray("{\"slot\": 0, \"address\": 1, \"value\": 2147483648}")
+                                                << QByteArray("field 'value': 2147483648 is outside");
+        QTest::newRow("fraction") << QByteArray("{\"slot\": 0, \"address\": 1, \"gain\": 1.5}")
+                                  << QByteArray("line 1: field 'gain': 1.5 is not an integer");
+        QTest::newRow("text") << QByteArray("{\"slot\": 0, \"address\": 1, \"gain\": \"loud\"}")
+                              << QByteArray("line 1: field 'gain': not a number");
+        QTest::newRow("address out of range") << QByteArray("{\"slot\": 0, \"address\": 3000}")
+                                              << QByteArray("line 1: field 'address': 3000 is outside 0 .. 2999");
+        QTest::newRow("slot out of range") << QByteArray("{\"slot\": 3, \"address\": 0}")
+                                           << QByteArray("line 1: field 'slot': 3 is outside 0 .. 2");
+        QTest::newRow("slot missing") << QByteArray("{\"address\": 0, \"gain\": 250}") << QByteArray("line 1: field 'slot': missing");
+        QTest::newRow("object not closed") << good + "{\"slot\": 0, \"address\": 1,\n"
+                                           << QByteArray("line 2: malformed JSON");
+        QTest::newRow("comma missing inside")
+            << good + "{\"slot\": 0,\n \"address\": 1\n \"gain\": 2}" << QByteArray("line 4: malformed JSON");
+        QTest::newRow("not JSON") << QByteArray("slot 0 address 1 gain 250") << QByteArray("line 1: malformed JSON");
+        QTest::newRow("array not closed") << "[\n" + good << QByteArray("line 3: malformed JSON");
+        QTest::newRow("array without commas") << "[\n" + good + good + "]"
+                                              << QByteArray("line 3: malformed JSON");
+    }
+    void badInput()
+    {
+        QFETCH(QByteArray, input);
+        QFETCH(QByteArray, message);
+        const QString out = path("bad.VT");
+        const Run run = RunVtctl({"build", "-", "-o", out}, input);
+        QCOMPARE(run.status, 2);
+        QCOMPARE(run.err.count('\n'), 1);
+        QVERIFY2(run.err.startsWith("vtctl: ") && run.err.contains(message), run.err.constData());
+        QVERIFY(!QFile::exists(out));
+        QVERIFY(run.out.isEmpty());
+    }
+
+    void usageMistakes_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::newRow("no output") << QStringList{"build", "-"};
+        QTest::newRow("no input") << QStringList{"build", "-o", "x.VT"};
+        QTest::newRow("missing input file") << QStringList{"build", "/nonexistent/in.json", "-o", "x.VT"};
+    }
+    void usageMistakes()
+    {
+        QFETCH(QStringList, args);
+        args.replaceInStrings(QStringLiteral("x.VT"), path("x.VT"));
+        const Run run = RunVtctl(args);
+        QCOMPARE(run.status, 2);
+        QCOMPARE(run.err.count('\n'), 1);
+        QVERIFY(!QFile::exists(path("x.VT")));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestVtctlBuild)
+#include "test_vtctl_build.moc"
