@@ -73,3 +73,9 @@ for name in ("page0.json", "strips.json"):
 write("window_layout", "small.json",
       b'{"containers": [{"name": "p", "page": 1, "w": 100, "h": 50, "controls": ['
       b'{"name": "s", "index": 2, "kind": "slider", "fromRight": 30, "y": 5, "w": 20, "h": 40, "Tag": "277"}]}]}')
+
+# entry_box: first byte the row (0 gain, 1 frequency, 2 Q; +4 a shelf's slope), then the text.
+for name, row, text in (("gain", 0, b"-3.5"), ("gain-huge", 0, b"1e12"), ("frequency", 1, b"1000"),
+                        ("frequency-nan", 1, b"nan"), ("q", 2, b"0.70"), ("q-text", 2, b"abc"),
+                        ("slope-inf", 6, b"-inf")):
+    write("entry_box", name, bytes([row]) + text)

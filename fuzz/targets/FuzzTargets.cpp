@@ -12,6 +12,7 @@ std::span<const Target> AllTargets()
         {"preset_file", PresetFileTarget},
         {"virtual_device", VirtualDeviceTarget},
         {"window_layout", WindowLayoutTarget},
+        {"entry_box", EntryBoxTarget},
     };
     return kTargets;
 }

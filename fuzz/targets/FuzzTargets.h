@@ -27,6 +27,8 @@ void PresetFileTarget(const std::uint8_t* data, std::size_t size);
 void VirtualDeviceTarget(const std::uint8_t* data, std::size_t size);
 // The window layout reader fed a layout file.
 void WindowLayoutTarget(const std::uint8_t* data, std::size_t size);
+// The band strip's entry box text conversion fed any text.
+void EntryBoxTarget(const std::uint8_t* data, std::size_t size);
 
 std::span<const Target> AllTargets();
 
