@@ -41,10 +41,10 @@ frmRec::frmRec(AdminServices services, QWidget* parent)
 void frmRec::paintKnobArcs(QPainter& painter) const
 {
     for (int knob : {kLeftLevelKnob, kRightLevelKnob}) {
-        const ControlSpec* spec = windowLayout().control(QStringLiteral("MyScrollBar"), knob);
-        if (!spec)
+        const ControlSpec* placed = windowLayout().control(QStringLiteral("MyScrollBar"), knob);
+        if (!placed)
             continue;
-        const QPointF centre = QPointF(spec->rect.topLeft()) + QPointF(kKnobImageSize, kKnobImageSize) / 2;
+        const QPointF centre = QPointF(placed->rect.topLeft()) + QPointF(kKnobImageSize, kKnobImageSize) / 2;
         const QRectF circle(centre - QPointF(kArcRadius, kArcRadius), QSizeF(2 * kArcRadius, 2 * kArcRadius));
         painter.setPen(QPen(kArcColour, 4, Qt::SolidLine, Qt::FlatCap));
         // Qt measures from three o'clock, counter-clockwise, in sixteenths of a degree.
