@@ -35,6 +35,16 @@ if(MSVC)
 else()
   add_compile_options(-Wall -Wextra)
 endif()
+# Warnings fail the build (scripts/test-sanitizers builds so with clang). Only our own
+# code is held to it: Qt and hidapi come in as system headers, whose warnings are silent.
+option(VELTRANE_WERROR "Treat compiler warnings as errors" OFF)
+if(VELTRANE_WERROR)
+  if(MSVC)
+    add_compile_options(/WX)
+  else()
+    add_compile_options(-Werror)
+  endif()
+endif()
 
 # The folders holding the shared libraries a program built here loads (Windows finds
 # DLLs through PATH only; elsewhere the build's run paths already point at them).

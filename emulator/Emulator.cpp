@@ -4,38 +4,18 @@
 #include "UsbPipe.h"
 
 #include "link/FrameCodec.h"
+#include "link/VirtualHidListener.h"
 #include "link/VirtualHidProtocol.h"
 
-#include <QFile>
 #include <QRegularExpression>
 
 #include <algorithm>
-#include <cerrno>
+#include <condition_variable>
 #include <cstring>
-#include <fcntl.h>
-#include <poll.h>
-#include <sys/eventfd.h>
-#include <sys/socket.h>
-#include <sys/stat.h>
-#include <sys/un.h>
-#include <unistd.h>
 
 namespace vt::emu {
 
 namespace {
-
-bool MakeAddress(const QString& path, sockaddr_un* addr)
-{
-    const QByteArray name = QFile::encodeName(path);
-    *addr = {};
-    if (name.size() >= qsizetype(sizeof(addr->sun_path)))
-        return false;
-    addr->sun_family = AF_UNIX;
-    std::memcpy(addr->sun_path, name.constData(), static_cast<std::size_t>(name.size()));
-    return true;
-}
-
-QString Errno() { return QString::fromLocal8Bit(std::strerror(errno)); }
 
 const char* KindName(int kind) { return kind == PasswordAdmin ? "administrator" : "keyboard"; }
 
@@ -51,15 +31,18 @@ bool IsValidDeviceName(const QString& name)
 struct Emulator::Loop {
     struct Host {
         int id = 0;
-        int fd = -1;
-        vhid::MessageReader reader;
         std::unique_ptr<CommandAssembler> assembler;
+    };
+    // What the I/O thread heard, in its order, stamped with when it heard it.
+    struct Event {
+        enum Kind { Connected, Message, Disconnected } kind = Connected;
+        int host = 0;
+        char type = 0;
+        QByteArray data;
+        Clock::time_point at{};
     };
 
     Emulator& owner;
-    int listenFd = -1;
-    ino_t socketInode = 0;
-    int wakeFd = -1;
     std::atomic<bool> stop{false};
     std::vector<std::unique_ptr<Host>> hosts;
     int nextHostId = 1;
@@ -80,23 +63,43 @@ struct Emulator::Loop {
     std::optional<QByteArray> heldReply;
     QByteArray heldFor;
 
-    std::mutex controlMutex;
-    std::vector<FaultCommand> control;
+    // The loop sleeps on wake until its next due time, a command or an event.
+    std::mutex wakeMutex;
+    std::condition_variable wake;
+    std::vector<FaultCommand> control;  // under wakeMutex
+    std::vector<Event> events;          // under wakeMutex
     mutable std::mutex countersMutex;
     EmulatorCounters counters;
+    // Last, so it goes first: its thread stops before anything its callbacks touch.
+    std::unique_ptr<VirtualHidListener> listener;
 
     explicit Loop(Emulator& e)
         : owner(e), out(std::chrono::milliseconds(e.options_.intervalMs)),
           in(std::chrono::milliseconds(e.options_.intervalMs)), heartbeat(std::chrono::milliseconds(e.options_.heartbeatMs))
     {
-        wakeFd = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
+        vhid::Descriptor d;
+        d.vendorId = owner.options_.vendorId;
+        d.productId = owner.options_.productId;
+        d.inputReportLength = kReportLength;
+        d.outputReportLength = kReportLength;
+        d.featureReportLength = 0;
+        d.product = QStringLiteral("Veltrane processor emulator");
+        const auto hear = [this](Event event) {
+            event.at = Clock::now();
+            {
+                std::lock_guard lock(wakeMutex);
+                events.push_back(std::move(event));
+            }
+            wake.notify_one();
+        };
+        listener = std::make_unique<VirtualHidListener>(
+            VirtualHidListener::Events{
+                [hear](int host) { hear({Event::Connected, host, 0, {}, {}}); },
+                [hear](int host, char type, const QByteArray& data) { hear({Event::Message, host, type, data, {}}); },
+                [hear](int host) { hear({Event::Disconnected, host, 0, {}, {}}); }},
+            vhid::Message(vhid::kDescriptor, d.Encode()));
     }
-    ~Loop()
-    {
-        CloseAll();
-        if (wakeFd >= 0)
-            ::close(wakeFd);
-    }
+    ~Loop() { CloseAll(); }
 
     template <class F>
     void Count(F f)
@@ -105,129 +108,77 @@ struct Emulator::Loop {
         f(counters);
     }
 
+    void Post(const FaultCommand& command)
+    {
+        {
+            std::lock_guard lock(wakeMutex);
+            control.push_back(command);
+        }
+        wake.notify_one();
+    }
+
     void Wake()
     {
-        const std::uint64_t one = 1;
-        [[maybe_unused]] const auto n = ::write(wakeFd, &one, sizeof one);
+        { std::lock_guard lock(wakeMutex); }
+        wake.notify_one();
     }
 
     bool Listen(QString* error)
     {
-        sockaddr_un addr{};
-        if (!MakeAddress(owner.path_, &addr)) {
-            if (error)
-                *error = QStringLiteral("socket path too long: %1").arg(owner.path_);
+        if (!listener->Listen(owner.path_, error))
             return false;
-        }
-        const QByteArray name = QFile::encodeName(owner.path_);
-        struct stat st{};
-        if (lstat(name.constData(), &st) == 0) {
-            // Only a socket file nobody listens on may be replaced.
-            if (!S_ISSOCK(st.st_mode) || vhid::SocketIsListening(owner.path_)) {
-                if (error)
-                    *error = QStringLiteral("%1 is in use").arg(owner.path_);
-                return false;
-            }
-            ::unlink(name.constData());
-        }
-        listenFd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
-        if (listenFd < 0 || bind(listenFd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0
-            || listen(listenFd, 8) != 0) {
-            if (error)
-                *error = QStringLiteral("cannot listen on %1: %2").arg(owner.path_, Errno());
-            if (listenFd >= 0)
-                ::close(listenFd);
-            listenFd = -1;
-            return false;
-        }
-        socketInode = lstat(name.constData(), &st) == 0 ? st.st_ino : 0;
         owner.plugged_ = true;
         return true;
     }
 
-    void CloseHost(std::size_t i)
-    {
-        ::shutdown(hosts[i]->fd, SHUT_RDWR);
-        ::close(hosts[i]->fd);
-        hosts.erase(hosts.begin() + static_cast<std::ptrdiff_t>(i));
-        owner.hosts_ = int(hosts.size());
-    }
-
-    // Unplugging: every connection closes and the socket file goes away.
+    // Unplugging: every connection closes and the device's entry goes away.
     void CloseAll()
     {
-        while (!hosts.empty())
-            CloseHost(hosts.size() - 1);
-        if (listenFd >= 0) {
-            ::close(listenFd);
-            listenFd = -1;
-            const QByteArray name = QFile::encodeName(owner.path_);
-            struct stat st{};
-            if (lstat(name.constData(), &st) == 0 && st.st_ino == socketInode)
-                ::unlink(name.constData());
-        }
+        listener->Close();
+        hosts.clear();
+        owner.hosts_ = 0;
         out.Clear();
         in.Clear();
         heldReply.reset();
         owner.plugged_ = false;
     }
 
-    void Accept()
+    void Handle(const Event& event)
     {
-        const int fd = accept4(listenFd, nullptr, nullptr, SOCK_CLOEXEC);
-        if (fd < 0)
-            return;
-        const timeval sendTimeout{1, 0};
-        setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &sendTimeout, sizeof sendTimeout);
-        auto host = std::make_unique<Host>();
-        host->id = nextHostId++;
-        host->fd = fd;
-        Host* h = host.get();
-        host->assembler = std::make_unique<CommandAssembler>(CommandAssembler::Sink{
-            [this, h](const QByteArray& frame) { OnFrame(*h, frame); },
-            [this] { Count([](EmulatorCounters& c) { ++c.heartbeatsIn; }); },
-            [this] {
-                Count([](EmulatorCounters& c) { ++c.badChecksums; });
-                owner.Log(QStringLiteral("frame with a bad checksum dropped"));
-            }});
-        vhid::Descriptor d;
-        d.vendorId = owner.options_.vendorId;
-        d.productId = owner.options_.productId;
-        d.inputReportLength = kReportLength;
-        d.outputReportLength = kReportLength;
-        d.featureReportLength = 0;
-        d.product = QStringLiteral("Veltrane processor emulator");
-        if (!SendAll(fd, vhid::Message(vhid::kDescriptor, d.Encode()))) {
-            ::close(fd);
-            return;
+        const auto it = std::find_if(hosts.begin(), hosts.end(), [&](const auto& h) { return h->id == event.host; });
+        switch (event.kind) {
+        case Event::Connected: {
+            if (!listener->Listening())
+                return;  // came in just before an unplug
+            auto host = std::make_unique<Host>();
+            host->id = event.host;
+            Host* h = host.get();
+            host->assembler = std::make_unique<CommandAssembler>(CommandAssembler::Sink{
+                [this, h](const QByteArray& frame) { OnFrame(*h, frame); },
+                [this] { Count([](EmulatorCounters& c) { ++c.heartbeatsIn; }); },
+                [this] {
+                    Count([](EmulatorCounters& c) { ++c.badChecksums; });
+                    owner.Log(QStringLiteral("frame with a bad checksum dropped"));
+                }});
+            hosts.push_back(std::move(host));
+            owner.hosts_ = int(hosts.size());
+            Count([](EmulatorCounters& c) { ++c.hostsAccepted; });
+            owner.Log(QStringLiteral("host connected"));
+            break;
         }
-        hosts.push_back(std::move(host));
-        owner.hosts_ = int(hosts.size());
-        Count([](EmulatorCounters& c) { ++c.hostsAccepted; });
-        owner.Log(QStringLiteral("host connected"));
-    }
-
-    static bool SendAll(int fd, const QByteArray& bytes) { return vhid::SendAll(fd, bytes); }
-
-    // Reads what a host sent; false when it has gone.
-    bool ReadHost(Host& host)
-    {
-        char buffer[8192];
-        const ssize_t n = ::recv(host.fd, buffer, sizeof buffer, 0);
-        if (n == 0 || (n < 0 && errno != EINTR && errno != EAGAIN))
-            return false;
-        if (n < 0)
-            return true;
-        host.reader.Append(buffer, int(n));
-        char type = 0;
-        QByteArray data;
-        const Clock::time_point now = Clock::now();
-        while (host.reader.Next(&type, &data)) {
-            if (type == vhid::kOutput)
-                out.Push(host.id, data, now);
+        case Event::Message:
             // Feature reports carry nothing for this processor.
+            if (it != hosts.end() && event.type == vhid::kOutput)
+                out.Push(event.host, event.data, event.at);
+            break;
+        case Event::Disconnected:
+            if (it != hosts.end()) {
+                hosts.erase(it);
+                owner.hosts_ = int(hosts.size());
+                owner.Log(QStringLiteral("host disconnected"));
+            }
+            break;
         }
-        return true;
     }
 
     void ProcessReport(const OutputPipe::Report& report)
@@ -320,23 +271,12 @@ struct Emulator::Loop {
         report[0] = kInputReportId;
         report[1] = static_cast<char>(payload.size());
         std::memcpy(report.data() + 2, payload.constData(), static_cast<std::size_t>(payload.size()));
-        const QByteArray message = vhid::Message(vhid::kInput, report);
-        for (std::size_t i = hosts.size(); i-- > 0;) {
-            if (!SendAll(hosts[i]->fd, message)) {
-                owner.Log(QStringLiteral("host gone"));
-                CloseHost(i);
-            }
-        }
+        listener->SendToAll(vhid::Message(vhid::kInput, report));
         Count([](EmulatorCounters& c) { ++c.reportsOut; });
     }
 
-    void ApplyControl()
+    void ApplyControl(const std::vector<FaultCommand>& commands)
     {
-        std::vector<FaultCommand> commands;
-        {
-            std::lock_guard lock(controlMutex);
-            commands.swap(control);
-        }
         for (const FaultCommand& c : commands) {
             switch (c.kind) {
             case FaultCommand::Drop: dropLeft = c.count; break;
@@ -353,13 +293,13 @@ struct Emulator::Loop {
                 heartbeatsOn = true;
                 break;
             case FaultCommand::Unplug:
-                if (listenFd >= 0) {
+                if (listener->Listening()) {
                     CloseAll();
                     owner.Log(QStringLiteral("unplugged"));
                 }
                 break;
             case FaultCommand::Replug:
-                if (listenFd < 0) {
+                if (!listener->Listening()) {
                     QString error;
                     if (Listen(&error))
                         owner.Log(QStringLiteral("plugged in again"));
@@ -378,7 +318,8 @@ struct Emulator::Loop {
                 owner.Log(QStringLiteral("key shift reset"));
                 break;
             }
-            case FaultCommand::None: break;
+            case FaultCommand::None:
+            case FaultCommand::Quit: break;  // for the program that runs the emulator
             }
         }
     }
@@ -386,7 +327,8 @@ struct Emulator::Loop {
     void Run()
     {
         nextHeartbeat = Clock::now() + heartbeat;
-        std::vector<pollfd> fds;
+        std::vector<FaultCommand> commands;
+        std::vector<Event> heard;
         while (!stop) {
             Clock::time_point now = Clock::now();
             Clock::time_point deadline = now + std::chrono::milliseconds(200);
@@ -396,36 +338,20 @@ struct Emulator::Loop {
                 deadline = std::min(deadline, *due);
             if (heartbeatsOn)
                 deadline = std::min(deadline, nextHeartbeat);
-            const auto wait = std::max(Clock::duration::zero(), deadline - now);
-            const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(wait).count();
-            const timespec timeout{static_cast<time_t>(ns / 1000000000), static_cast<long>(ns % 1000000000)};
-
-            fds.clear();
-            fds.push_back({wakeFd, POLLIN, 0});
-            fds.push_back({listenFd, POLLIN, 0});  // a negative fd is skipped
-            for (const auto& h : hosts)
-                fds.push_back({h->fd, POLLIN, 0});
-            const int r = ppoll(fds.data(), fds.size(), &timeout, nullptr);
-            if (r < 0 && errno != EINTR)
-                break;
-            if (r > 0) {
-                if (fds[0].revents) {
-                    std::uint64_t count = 0;
-                    [[maybe_unused]] const auto n = ::read(wakeFd, &count, sizeof count);
-                    ApplyControl();
-                }
-                // Hosts first: the order of fds matches hosts unless control changed them.
-                if (fds.size() == hosts.size() + 2) {
-                    for (std::size_t i = hosts.size(); i-- > 0;) {
-                        if (fds[i + 2].revents && !ReadHost(*hosts[i])) {
-                            owner.Log(QStringLiteral("host disconnected"));
-                            CloseHost(i);
-                        }
-                    }
-                }
-                if (listenFd >= 0 && fds[1].fd == listenFd && (fds[1].revents & POLLIN))
-                    Accept();
+            {
+                std::unique_lock lock(wakeMutex);
+                wake.wait_until(lock, deadline, [&] { return stop || !control.empty() || !events.empty(); });
+                commands.swap(control);
+                heard.swap(events);
             }
+            if (stop)
+                break;
+            if (!commands.empty())
+                ApplyControl(commands);
+            for (const Event& event : heard)
+                Handle(event);
+            commands.clear();
+            heard.clear();
 
             now = Clock::now();
             OutputPipe::Report report;
@@ -525,11 +451,7 @@ void Emulator::Execute(const FaultCommand& command)
 {
     if (!loop_)
         return;
-    {
-        std::lock_guard lock(loop_->controlMutex);
-        loop_->control.push_back(command);
-    }
-    loop_->Wake();
+    loop_->Post(command);
 }
 
 EmulatorCounters Emulator::Counters() const

@@ -67,7 +67,8 @@ bool ParseFaultCommand(const QString& line, FaultCommand* out, QString* error)
     } single[] = {{"unplug", FaultCommand::Unplug},
                   {"replug", FaultCommand::Replug},
                   {"keyreset", FaultCommand::KeyReset},
-                  {"key-reset", FaultCommand::KeyReset}};
+                  {"key-reset", FaultCommand::KeyReset},
+                  {"quit", FaultCommand::Quit}};
     for (const auto& s : single) {
         if (verb == QLatin1String(s.word)) {
             if (w.size() != 1)

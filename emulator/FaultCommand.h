@@ -13,6 +13,7 @@
 //   unplug            close every host connection and remove the socket file
 //   replug            listen again
 //   keyreset          send the key reset marker 0xFD (key shift back to 5)
+//   quit              end the emulator program (the in-process emulator ignores it)
 // Empty lines and lines starting with '#' are ignored.
 
 #include <QString>
@@ -20,7 +21,7 @@
 namespace vt::emu {
 
 struct FaultCommand {
-    enum Kind { None, Drop, Delay, Corrupt, Late, HeartbeatsOff, HeartbeatsOn, Unplug, Replug, KeyReset };
+    enum Kind { None, Drop, Delay, Corrupt, Late, HeartbeatsOff, HeartbeatsOn, Unplug, Replug, KeyReset, Quit };
     Kind kind = None;
     int count = 0;
     int delayMs = 1000;

@@ -1,19 +1,17 @@
 // veltrane-emulator: the sound processor as a virtual HID device, for running the
 // editor and vtctl without hardware. See --help.
 
+#include "CommandInput.h"
 #include "Emulator.h"
 
 #include "link/VirtualHidProtocol.h"
+#include "platform/StopRequests.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QTimer>
 
-#include <cerrno>
-#include <csignal>
 #include <cstdio>
-#include <poll.h>
-#include <sys/signalfd.h>
-#include <unistd.h>
 
 using namespace vt;
 using namespace vt::emu;
@@ -24,9 +22,11 @@ const char* const kDescription = R"(The Veltrane sound processor emulator: a vir
 processor's side of the link, for the editor and vtctl.
 
 The device is a socket <vid>-<pid>-<name>.sock in the virtual device folder
-(default: $XDG_RUNTIME_DIR/veltrane-vhid, or /tmp/veltrane-vhid-<uid>). Its path
-is printed on standard output once it listens. It runs until interrupted
-(SIGINT) or terminated (SIGTERM), then removes its socket file.
+(default: $VELTRANE_VHID_DIR; else $XDG_RUNTIME_DIR/veltrane-vhid, or
+/tmp/veltrane-vhid-<uid>; on Windows %TEMP%\veltrane-vhid, where the socket is a
+named pipe and the file its marker). Its path is printed on standard output once
+it listens. It runs until interrupted (Ctrl+C, SIGTERM, the console closing) or
+told "quit", then removes its socket file.
 
 Passwords: the administrator password has 6 digits (default 000000), the
 keyboard auto-lock password 4 digits (default 0000). They may also be given in
@@ -46,7 +46,8 @@ commands):
   heartbeats on   send them again (also: heartbeats resume)
   unplug          close every connection and remove the socket file
   replug          listen again
-  keyreset        send the key reset marker 0xFD (key shift back to 5))";
+  keyreset        send the key reset marker 0xFD (key shift back to 5)
+  quit            stop the emulator and remove its socket file)";
 
 void Print(const QString& text)
 {
@@ -148,17 +149,7 @@ int main(int argc, char** argv)
     options.verbose = parser.isSet(verbose);
     options.log = Print;
 
-    // SIGINT and SIGTERM are taken through a descriptor, by this thread only.
-    sigset_t stopSignals;
-    sigemptyset(&stopSignals);
-    sigaddset(&stopSignals, SIGINT);
-    sigaddset(&stopSignals, SIGTERM);
-    pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
-    const int signalFd = signalfd(-1, &stopSignals, SFD_CLOEXEC);
-    if (signalFd < 0) {
-        Print(QStringLiteral("cannot take stopSignals"));
-        return 1;
-    }
+    platform::InstallStopRequestHandlers();
 
     Emulator emulator(options);
     QString error;
@@ -169,39 +160,28 @@ int main(int argc, char** argv)
     std::printf("%s\n", emulator.SocketPath().toLocal8Bit().constData());
     std::fflush(stdout);
 
-    bool input = true;
-    QByteArray pending;
-    for (;;) {
-        pollfd fds[2] = {{signalFd, POLLIN, 0}, {input ? STDIN_FILENO : -1, POLLIN, 0}};
-        if (poll(fds, 2, -1) < 0) {
-            if (errno == EINTR)
-                continue;
-            break;
-        }
-        if (fds[0].revents & POLLIN) {
-            signalfd_siginfo info{};
-            [[maybe_unused]] const auto n = read(signalFd, &info, sizeof info);
-            break;
-        }
-        if (fds[1].revents) {
-            char buffer[1024];
-            const ssize_t n = read(STDIN_FILENO, buffer, sizeof buffer);
-            if (n <= 0) {
-                input = false;  // end of the commands, not of the device
-                if (!pending.isEmpty() && !emulator.Execute(QString::fromLocal8Bit(pending), &error))
-                    Print(error);
-                continue;
-            }
-            pending.append(buffer, n);
-            qsizetype end = 0;
-            while ((end = pending.indexOf('\n')) >= 0) {
-                const QString line = QString::fromLocal8Bit(pending.left(end));
-                pending.remove(0, end + 1);
-                if (!emulator.Execute(line, &error))
-                    Print(error);
-            }
-        }
-    }
+    // A stop request is only a flag (set in a signal handler): look at it often.
+    QTimer stopWatch;
+    QObject::connect(&stopWatch, &QTimer::timeout, &app, [] {
+        if (platform::StopRequested())
+            QCoreApplication::quit();
+    });
+    stopWatch.start(20);
+    // The end of input only ends the commands, not the device.
+    CommandInput commands(
+        [&emulator](const QString& line) {
+            FaultCommand command;
+            QString why;
+            if (!ParseFaultCommand(line, &command, &why))
+                Print(why);
+            else if (command.kind == FaultCommand::Quit)
+                QCoreApplication::quit();
+            else if (command.kind != FaultCommand::None)
+                emulator.Execute(command);
+        },
+        {});
+    if (!platform::StopRequested())
+        app.exec();
     emulator.Stop();
     Print(QStringLiteral("stopped"));
     return 0;

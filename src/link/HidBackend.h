@@ -3,7 +3,7 @@
 // The HID access USB_Comm is built on: a backend lists devices and opens them;
 // an open device writes output and feature reports and reads input reports.
 // Two backends implement it: hidapi for real hardware and the virtual device
-// (a Unix socket served by the emulator or a test peer).
+// (a local socket served by the emulator or a test peer).
 
 #include <QByteArray>
 #include <QList>

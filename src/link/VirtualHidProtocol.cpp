@@ -1,14 +1,9 @@
 #include "link/VirtualHidProtocol.h"
 
-#include <QFile>
-#include <QRegularExpression>
+#include "platform/VirtualDeviceFolder.h"
 
-#include <cerrno>
-#include <cstring>
-#include <sys/socket.h>
-#include <sys/stat.h>
-#include <sys/un.h>
-#include <unistd.h>
+#include <QLocalSocket>
+#include <QRegularExpression>
 
 namespace vt::vhid {
 
@@ -29,44 +24,15 @@ std::uint16_t GetU16(const QByteArray& in, int at)
 
 QString DefaultSocketDir()
 {
-    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
-    if (!runtime.isEmpty())
-        return QString::fromLocal8Bit(runtime) + QStringLiteral("/veltrane-vhid");
-    return QStringLiteral("/tmp/veltrane-vhid-%1").arg(getuid());
+    const QByteArray chosen = qgetenv("VELTRANE_VHID_DIR");
+    if (!chosen.isEmpty())
+        return QString::fromLocal8Bit(chosen);
+    return platform::DefaultVirtualDeviceFolder();
 }
 
-bool SocketDirIsPrivate(const QString& dir, QString* why)
-{
-    struct stat st {};
-    if (lstat(QFile::encodeName(dir).constData(), &st) != 0) {
-        if (why)
-            *why = QStringLiteral("%1: %2").arg(dir, QString::fromLocal8Bit(std::strerror(errno)));
-        return false;
-    }
-    QString problem;
-    if (!S_ISDIR(st.st_mode))
-        problem = QStringLiteral("not a directory");
-    else if (st.st_uid != getuid())
-        problem = QStringLiteral("owned by another user");
-    else if (st.st_mode & (S_IWGRP | S_IWOTH))
-        problem = QStringLiteral("writable by other users");
-    if (problem.isEmpty())
-        return true;
-    if (why)
-        *why = QStringLiteral("%1: %2").arg(dir, problem);
-    return false;
-}
+bool SocketDirIsPrivate(const QString& dir, QString* why) { return platform::VirtualDeviceFolderIsPrivate(dir, why); }
 
-bool EnsureSocketDir(const QString& dir, QString* error)
-{
-    const QByteArray path = QFile::encodeName(dir);
-    if (mkdir(path.constData(), 0700) != 0 && errno != EEXIST) {
-        if (error)
-            *error = QStringLiteral("cannot create %1: %2").arg(dir, QString::fromLocal8Bit(std::strerror(errno)));
-        return false;
-    }
-    return SocketDirIsPrivate(dir, error);
-}
+bool EnsureSocketDir(const QString& dir, QString* error) { return platform::EnsureVirtualDeviceFolder(dir, error); }
 
 QString SocketFileName(std::uint16_t vendorId, std::uint16_t productId, const QString& tag)
 {
@@ -90,18 +56,14 @@ bool ParseSocketFileName(const QString& fileName, std::uint16_t* vendorId, std::
 
 bool SocketIsListening(const QString& path)
 {
-    const QByteArray name = QFile::encodeName(path);
-    sockaddr_un addr {};
-    if (name.size() >= qsizetype(sizeof(addr.sun_path)))
+    if (!platform::IsDeviceEntry(path))
         return false;
-    addr.sun_family = AF_UNIX;
-    std::memcpy(addr.sun_path, name.constData(), static_cast<std::size_t>(name.size()));
-    const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (fd < 0)
-        return false;
-    const bool ok = ::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof(addr)) == 0;
-    ::close(fd);
-    return ok;
+    QLocalSocket probe;
+    probe.connectToServer(platform::DeviceServerName(path));
+    // A local connect is answered at once; the wait only covers a busy Windows pipe.
+    const bool listening = probe.waitForConnected(1000);
+    probe.abort();
+    return listening;
 }
 
 QByteArray Message(char type, const QByteArray& data)
@@ -149,23 +111,6 @@ bool MessageReader::Next(char* type, QByteArray* data)
     *type = buffer_[0];
     *data = buffer_.mid(kMessageHeader, length);
     buffer_.remove(0, kMessageHeader + length);
-    return true;
-}
-
-bool SendAll(int fd, const QByteArray& bytes)
-{
-    const char* p = bytes.constData();
-    qsizetype left = bytes.size();
-    while (left > 0) {
-        const ssize_t n = ::send(fd, p, static_cast<std::size_t>(left), MSG_NOSIGNAL);
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            return false;
-        }
-        p += n;
-        left -= n;
-    }
     return true;
 }
 

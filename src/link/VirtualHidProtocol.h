@@ -1,8 +1,9 @@
 #pragma once
 
 // The virtual HID device protocol, shared by the host backend, the processor
-// emulator and test peers. A virtual device is a Unix stream socket the device
-// listens on, in a private per-user folder, named <vid>-<pid>-<anything>.sock.
+// emulator and test peers. A virtual device is a local stream socket the device
+// listens on (a Unix socket file; a named pipe on Windows), with its entry in a
+// private per-user folder, named <vid>-<pid>-<anything>.sock.
 // Every message in both directions is type (1 byte) | length (u16 LE) | data.
 
 #include <QByteArray>
@@ -22,24 +23,23 @@ constexpr int kMaxMessageData = 0xFFFF;
 constexpr int kMinReportLength = 3;
 constexpr int kMaxReportLength = 4096;
 
-// $XDG_RUNTIME_DIR/veltrane-vhid, or /tmp/veltrane-vhid-<uid> when XDG_RUNTIME_DIR is unset.
+// $VELTRANE_VHID_DIR when set; else $XDG_RUNTIME_DIR/veltrane-vhid, or
+// /tmp/veltrane-vhid-<uid> when XDG_RUNTIME_DIR is unset (%TEMP%/veltrane-vhid on Windows).
 QString DefaultSocketDir();
 // The folder exists, is a directory owned by this user and nobody else may write into it.
 // Sockets in any other folder could be planted by another user and are not trusted.
 bool SocketDirIsPrivate(const QString& dir, QString* why = nullptr);
-// Creates the folder (mode 0700) when missing, then checks it as above.
+// Creates the folder (private to this user) when missing, then checks it as above.
 bool EnsureSocketDir(const QString& dir, QString* error = nullptr);
 
 // "0483-5750-<tag>.sock"
 QString SocketFileName(std::uint16_t vendorId, std::uint16_t productId, const QString& tag);
 // vid and pid from a file name of the form above (4 lower-case hex digits each).
 bool ParseSocketFileName(const QString& fileName, std::uint16_t* vendorId, std::uint16_t* productId);
-// Whether path is a socket file somebody listens on (a quick connect and close).
+// Whether path is a device entry somebody listens on (a quick connect and close).
 bool SocketIsListening(const QString& path);
 
 QByteArray Message(char type, const QByteArray& data);
-// Writes all of bytes to a stream socket (retrying short writes and EINTR); false when the peer has gone.
-bool SendAll(int fd, const QByteArray& bytes);
 
 struct Descriptor {
     std::uint16_t vendorId = 0;

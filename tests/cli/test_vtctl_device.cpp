@@ -60,7 +60,7 @@ class TestVtctlDevice : public QObject {
     QProcessEnvironment environment() const
     {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), dir.path());
+        env.insert(QStringLiteral("VELTRANE_VHID_DIR"), path(QStringLiteral("veltrane-vhid")));
         return env;
     }
     QString path(const QString& name) const { return dir.filePath(name); }

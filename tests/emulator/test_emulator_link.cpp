@@ -12,6 +12,7 @@
 #include "model/ParamStore.h"
 
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -297,6 +298,50 @@ private slots:
         const QByteArray log = process.readAllStandardError();
         QVERIFY(log.contains("password verify (administrator): accepted"));
         QVERIFY(!log.contains("123123"));
+    }
+
+    // Ways to end the program: each removes the socket file and exits cleanly. The
+    // folder comes from VELTRANE_VHID_DIR when no option names one.
+    void programStops_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("quit command") << "quit";
+        QTest::newRow("quit after the end of other commands") << "quit-late";
+#ifndef Q_OS_WIN
+        QTest::newRow("SIGTERM") << "terminate";
+#endif
+    }
+    void programStops()
+    {
+        QFETCH(QString, how);
+        const QString folder = dir->filePath("chosen");
+        QProcess process;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("VELTRANE_VHID_DIR", folder);
+        process.setProcessEnvironment(env);
+        process.start(QStringLiteral(VELTRANE_EMULATOR_PATH), {"--name", "stops", "--interval-ms", "0"});
+        QVERIFY(process.waitForStarted());
+        QTRY_VERIFY(process.canReadLine());
+        const QString path = QString::fromLocal8Bit(process.readLine()).trimmed();
+        QCOMPARE(path, folder + "/0483-5750-stops.sock");
+        QVERIFY(QFileInfo::exists(path));
+
+        host = std::make_unique<Host>(folder);
+        QVERIFY(host->comm->Connect());
+        if (how == "quit") {
+            process.write("quit\n");
+        } else if (how == "quit-late") {
+            process.write("heartbeats off\nquit");  // the last line without its end
+            process.closeWriteChannel();
+        } else {
+            process.terminate();
+        }
+        QVERIFY(process.waitForFinished(5000));
+        QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(process.exitCode(), 0);
+        QVERIFY(!QFileInfo::exists(path));
+        QVERIFY(process.readAllStandardError().contains("stopped"));
+        QTRY_VERIFY(!host->comm->IsConnected());
     }
 
     void programRefusesBadOptions_data()

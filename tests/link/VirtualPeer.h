@@ -2,8 +2,10 @@
 
 // A minimal virtual HID device for transport tests: listens on a socket file,
 // sends its descriptor to every host that connects, records the reports the host
-// writes and sends input reports on request. Runs on its own thread.
+// writes and sends input reports on request. One host at a time: a new one
+// replaces the old. Its sockets live on their own I/O thread.
 
+#include "link/VirtualHidListener.h"
 #include "link/VirtualHidProtocol.h"
 
 #include <QByteArray>
@@ -13,7 +15,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <mutex>
-#include <thread>
+#include <memory>
 
 class VirtualPeer {
 public:
@@ -46,19 +48,16 @@ public:
     bool WaitForOutputs(int count, int timeoutMs) const;
 
 private:
-    void Run();
-    void CloseClient();
+    void OnConnected(int host);
+    void OnMessage(int host, char type, const QByteArray& data);
 
     QString path_;
     Options options_;
-    int listenFd_ = -1;
-    int clientFd_ = -1;
-    int wakeFd_ = -1;
-    std::atomic<bool> stop_{false};
+    std::atomic<int> client_{0};  // the host being served, 0: none
     std::atomic<int> connections_{0};
     mutable std::mutex mutex_;
     mutable std::condition_variable changed_;
     QList<QByteArray> outputs_;
     QList<QByteArray> features_;
-    std::thread thread_;
+    std::unique_ptr<vt::VirtualHidListener> listener_;
 };

@@ -5,14 +5,12 @@
 #include "link/VirtualHidProtocol.h"
 
 #include <QDeadlineTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QLocalServer>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
-
-#include <sys/socket.h>
-#include <sys/stat.h>
-#include <sys/un.h>
-#include <unistd.h>
 
 #include <atomic>
 #include <chrono>
@@ -54,16 +52,16 @@ public:
     std::unique_ptr<HidDevice> Open(const HidDeviceInfo&, int, QString*) override { return nullptr; }
 };
 
-// A socket file that nobody listens on.
+// A socket file that nobody listens on, as a crashed device leaves it: a server
+// listens under another name, its file is renamed into place, then the server goes.
 void MakeStaleSocket(const QString& path)
 {
-    const QByteArray name = QFile::encodeName(path);
-    sockaddr_un addr{};
-    addr.sun_family = AF_UNIX;
-    std::memcpy(addr.sun_path, name.constData(), static_cast<std::size_t>(name.size()));
-    const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
-    QVERIFY(bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0);
-    ::close(fd);
+    QLocalServer server;
+    const QString listening = path + QStringLiteral(".tmp");
+    QVERIFY(server.listen(listening));
+    QVERIFY(QFile::rename(listening, path));
+    server.close();
+    QVERIFY(QFileInfo::exists(path));
 }
 
 QByteArray Report(int id, const QByteArray& payload, int length)
@@ -193,10 +191,13 @@ private slots:
     {
         VirtualPeer peer(dir->path(), {});
         QVERIFY(peer.Listen());
-        QVERIFY(chmod(QFile::encodeName(dir->path()).constData(), 0777) == 0);
+        const QFile::Permissions own = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
+        const QFile::Permissions all = own | QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup
+                                       | QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
+        QVERIFY(QFile::setPermissions(dir->path(), all));
         auto comm = MakeComm(dir->path());
         QVERIFY(!comm->Connect());
-        QVERIFY(chmod(QFile::encodeName(dir->path()).constData(), 0700) == 0);
+        QVERIFY(QFile::setPermissions(dir->path(), own));
         QVERIFY(comm->Connect());
     }
 

@@ -1,0 +1,27 @@
+#pragma once
+
+// Lines of text from standard input, handed to the program's event loop one by
+// one. A blocking read needs a thread of its own on every system (a console
+// handle on Windows cannot be watched like a socket); the thread only reads and
+// posts, so it can be left blocked in its read when the program ends.
+
+#include <QObject>
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+namespace vt::emu {
+
+class CommandInput : public QObject {
+public:
+    // line: one line without its end; finished: input has ended (no more lines).
+    CommandInput(std::function<void(const QString& line)> line, std::function<void()> finished);
+    ~CommandInput() override;
+
+private:
+    struct Shared;
+    std::shared_ptr<Shared> shared_;
+};
+
+} // namespace vt::emu

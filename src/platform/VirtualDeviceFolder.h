@@ -1,0 +1,36 @@
+#pragma once
+
+// Where virtual HID devices appear, and how a folder entry becomes something a
+// local socket can listen on or connect to. The only place that knows the
+// operating system's file and pipe rules:
+//   POSIX   - the entry is the Unix socket file itself; the folder must be a
+//             directory owned by this user that nobody else can write into.
+//   Windows - sockets are named pipes, which live outside the file system: the
+//             device writes a small marker file as its entry, and the pipe's name is
+//             derived from the marker's path, so every folder has its own pipes.
+
+#include <QString>
+
+namespace vt::platform {
+
+// The folder used when neither a setting nor VELTRANE_VHID_DIR names one.
+QString DefaultVirtualDeviceFolder();
+
+// The folder exists, is a directory of this user's, and nobody else may add to it.
+// Entries in any other folder could be planted by another user and are not trusted.
+bool VirtualDeviceFolderIsPrivate(const QString& dir, QString* why = nullptr);
+// Creates the folder (private to this user) when it is missing, then checks it as above.
+bool EnsureVirtualDeviceFolder(const QString& dir, QString* error = nullptr);
+
+// Whether the entry at path is a device's (not a plain file, link or folder that
+// happens to carry a device's name).
+bool IsDeviceEntry(const QString& path);
+// The name QLocalServer listens on and QLocalSocket connects to for the entry at path.
+QString DeviceServerName(const QString& path);
+// Makes a listening device visible at path, after the server listens; false with
+// *error when the entry cannot be made.
+bool PublishDeviceEntry(const QString& path, QString* error = nullptr);
+// Removes a device's entry: after its server has closed, or a stale one nobody listens on.
+void RemoveDeviceEntry(const QString& path);
+
+} // namespace vt::platform

@@ -1,0 +1,77 @@
+#include "platform/VirtualDeviceFolder.h"
+
+#include <QFile>
+
+#include <cerrno>
+#include <cstring>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace vt::platform {
+
+namespace {
+
+QString ErrnoText() { return QString::fromLocal8Bit(std::strerror(errno)); }
+
+} // namespace
+
+QString DefaultVirtualDeviceFolder()
+{
+    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+    if (!runtime.isEmpty())
+        return QString::fromLocal8Bit(runtime) + QStringLiteral("/veltrane-vhid");
+    return QStringLiteral("/tmp/veltrane-vhid-%1").arg(getuid());
+}
+
+bool VirtualDeviceFolderIsPrivate(const QString& dir, QString* why)
+{
+    struct stat st {};
+    if (lstat(QFile::encodeName(dir).constData(), &st) != 0) {
+        if (why)
+            *why = QStringLiteral("%1: %2").arg(dir, ErrnoText());
+        return false;
+    }
+    QString problem;
+    if (!S_ISDIR(st.st_mode))
+        problem = QStringLiteral("not a directory");
+    else if (st.st_uid != getuid())
+        problem = QStringLiteral("owned by another user");
+    else if (st.st_mode & (S_IWGRP | S_IWOTH))
+        problem = QStringLiteral("writable by other users");
+    if (problem.isEmpty())
+        return true;
+    if (why)
+        *why = QStringLiteral("%1: %2").arg(dir, problem);
+    return false;
+}
+
+bool EnsureVirtualDeviceFolder(const QString& dir, QString* error)
+{
+    if (mkdir(QFile::encodeName(dir).constData(), 0700) != 0 && errno != EEXIST) {
+        if (error)
+            *error = QStringLiteral("cannot create %1: %2").arg(dir, ErrnoText());
+        return false;
+    }
+    return VirtualDeviceFolderIsPrivate(dir, error);
+}
+
+bool IsDeviceEntry(const QString& path)
+{
+    struct stat st {};
+    return lstat(QFile::encodeName(path).constData(), &st) == 0 && S_ISSOCK(st.st_mode);
+}
+
+// A name with a slash is taken by Qt as the socket file's path.
+QString DeviceServerName(const QString& path) { return path; }
+
+// The socket file the server made is the entry.
+bool PublishDeviceEntry(const QString&, QString*) { return true; }
+
+void RemoveDeviceEntry(const QString& path)
+{
+    // Only ever a socket: a file put there under a device's name stays.
+    if (IsDeviceEntry(path))
+        ::unlink(QFile::encodeName(path).constData());
+}
+
+} // namespace vt::platform
