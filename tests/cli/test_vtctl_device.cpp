@@ -113,8 +113,10 @@ private slots:
     {
         for (std::unique_ptr<QProcess>* process : {&emulator, &secondEmulator}) {
             if (*process) {
-                (*process)->terminate();
-                (*process)->waitForFinished(5000);
+                // The way to end it on every system (a console program takes no close message on Windows).
+                (*process)->write("quit\n");
+                if (!(*process)->waitForFinished(5000))
+                    (*process)->kill();
                 process->reset();
             }
         }

@@ -263,7 +263,7 @@ private slots:
     }
 
     // The program: path on standard output, fault commands on standard input, end of
-    // input is not the end of the device, SIGTERM removes the socket file.
+    // input is not the end of the device, SIGTERM removes the socket file (POSIX).
     void program()
     {
         QProcess process;
@@ -291,10 +291,16 @@ private slots:
         QVERIFY(!QFile::exists(path));
         QCOMPARE(process.state(), QProcess::Running);
 
+#ifdef Q_OS_WIN
+        // A console program takes no close message; programStops ends it with "quit".
+        process.kill();
+        QVERIFY(process.waitForFinished(3000));
+#else
         process.terminate();
         QVERIFY(process.waitForFinished(3000));
         QCOMPARE(process.exitStatus(), QProcess::NormalExit);
         QCOMPARE(process.exitCode(), 0);
+#endif
         const QByteArray log = process.readAllStandardError();
         QVERIFY(log.contains("password verify (administrator): accepted"));
         QVERIFY(!log.contains("123123"));
