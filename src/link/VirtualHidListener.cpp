@@ -37,12 +37,13 @@ bool VirtualHidListener::Listen(const QString& path, QString* error)
         }
         auto* server = new QLocalServer(io_.Context());
         server->setSocketOptions(QLocalServer::UserAccessOption);
-        if (!server->listen(platform::DeviceServerName(path))) {
+        const QString serverName = platform::NewDeviceServerName(path);
+        if (!server->listen(serverName)) {
             why = QStringLiteral("cannot listen on %1: %2").arg(path, server->errorString());
             delete server;
             return;
         }
-        if (!platform::PublishDeviceEntry(path, &why)) {
+        if (!platform::PublishDeviceEntry(path, serverName, &why)) {
             delete server;
             return;
         }

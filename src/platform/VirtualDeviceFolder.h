@@ -5,9 +5,11 @@
 // operating system's file and pipe rules:
 //   POSIX   - the entry is the Unix socket file itself; the folder must be a
 //             directory owned by this user that nobody else can write into.
-//   Windows - sockets are named pipes, which live outside the file system: the
-//             device writes a small marker file as its entry, and the pipe's name is
-//             derived from the marker's path, so every folder has its own pipes.
+//   Windows - sockets are named pipes, which live outside the file system and
+//             whose names anyone may take: the device listens on a pipe with a random
+//             name and writes that name into a marker file as its entry. Only the
+//             folder's owner can read the marker, so nobody else can guess the name
+//             and put a pipe of their own in the device's place.
 
 #include <QString>
 
@@ -25,11 +27,14 @@ bool EnsureVirtualDeviceFolder(const QString& dir, QString* error = nullptr);
 // Whether the entry at path is a device's (not a plain file, link or folder that
 // happens to carry a device's name).
 bool IsDeviceEntry(const QString& path);
-// The name QLocalServer listens on and QLocalSocket connects to for the entry at path.
+// A name for a device about to listen at path: what its QLocalServer listens on.
+QString NewDeviceServerName(const QString& path);
+// The name a host gives QLocalSocket to reach the device whose entry is at path;
+// empty when the entry names none.
 QString DeviceServerName(const QString& path);
-// Makes a listening device visible at path, after the server listens; false with
-// *error when the entry cannot be made.
-bool PublishDeviceEntry(const QString& path, QString* error = nullptr);
+// Makes a device listening on serverName visible at path, after the server listens;
+// false with *error when the entry cannot be made.
+bool PublishDeviceEntry(const QString& path, const QString& serverName, QString* error = nullptr);
 // Removes a device's entry: after its server has closed, or a stale one nobody listens on.
 void RemoveDeviceEntry(const QString& path);
 

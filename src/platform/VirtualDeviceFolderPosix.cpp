@@ -62,10 +62,11 @@ bool IsDeviceEntry(const QString& path)
 }
 
 // A name with a slash is taken by Qt as the socket file's path.
+QString NewDeviceServerName(const QString& path) { return path; }
 QString DeviceServerName(const QString& path) { return path; }
 
 // The socket file the server made is the entry.
-bool PublishDeviceEntry(const QString&, QString*) { return true; }
+bool PublishDeviceEntry(const QString&, const QString&, QString*) { return true; }
 
 void RemoveDeviceEntry(const QString& path)
 {

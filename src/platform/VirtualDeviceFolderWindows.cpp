@@ -1,21 +1,40 @@
 #include "platform/VirtualDeviceFolder.h"
 
-#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QSaveFile>
 
 namespace vt::platform {
 
 namespace {
 
-// Marker files carry this first line, so a stray file with a device's name is not taken for one.
+// A marker is this line, then the pipe's name on a line of its own.
 constexpr char kMarker[] = "veltrane virtual device\n";
+constexpr qint64 kMaxMarkerSize = 256;
+
+// The pipe name in the marker at path; empty when the file is no marker.
+QString ReadMarker(const QString& path)
+{
+    const QFileInfo info(path);
+    if (!info.isFile() || info.isSymLink() || info.size() > kMaxMarkerSize)
+        return {};
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray text = file.readAll();
+    if (!text.startsWith(kMarker))
+        return {};
+    static const QRegularExpression name(QStringLiteral("^veltrane-vhid-[0-9a-f]{32}$"));
+    const QString pipe = QString::fromLatin1(text.mid(qsizetype(sizeof kMarker - 1))).trimmed();
+    return name.match(pipe).hasMatch() ? pipe : QString();
+}
 
 } // namespace
 
-// %TEMP% is per user on Windows (under the profile, which only its owner can write).
+// %TEMP% is per user on Windows (under the profile, which only its owner can read).
 QString DefaultVirtualDeviceFolder() { return QDir::tempPath() + QStringLiteral("/veltrane-vhid"); }
 
 bool VirtualDeviceFolderIsPrivate(const QString& dir, QString* why)
@@ -41,28 +60,26 @@ bool EnsureVirtualDeviceFolder(const QString& dir, QString* error)
     return VirtualDeviceFolderIsPrivate(dir, error);
 }
 
-bool IsDeviceEntry(const QString& path)
+bool IsDeviceEntry(const QString& path) { return !ReadMarker(path).isEmpty(); }
+
+// 128 random bits: a name nobody else can take first.
+QString NewDeviceServerName(const QString&)
 {
-    const QFileInfo info(path);
-    if (!info.isFile() || info.isSymLink() || info.size() != qint64(sizeof kMarker - 1))
-        return false;
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) && file.readAll() == QByteArray(kMarker);
+    quint32 words[4];
+    QRandomGenerator::system()->fillRange(words);
+    QString name = QStringLiteral("veltrane-vhid-");
+    for (quint32 w : words)
+        name += QStringLiteral("%1").arg(w, 8, 16, QLatin1Char('0'));
+    return name;
 }
 
-// Pipe names may not hold a backslash: the folder is folded into a digest of its path.
-QString DeviceServerName(const QString& path)
-{
-    const QFileInfo info(path);
-    const QByteArray folder = QDir::cleanPath(info.absolutePath()).toLower().toUtf8();
-    const QByteArray digest = QCryptographicHash::hash(folder, QCryptographicHash::Sha256).toHex().left(16);
-    return QStringLiteral("veltrane-vhid-%1-%2").arg(QString::fromLatin1(digest), info.fileName());
-}
+QString DeviceServerName(const QString& path) { return ReadMarker(path); }
 
-bool PublishDeviceEntry(const QString& path, QString* error)
+bool PublishDeviceEntry(const QString& path, const QString& serverName, QString* error)
 {
     QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && file.write(kMarker, qint64(sizeof kMarker - 1)) > 0 && file.commit())
+    const QByteArray text = QByteArray(kMarker) + serverName.toLatin1() + '\n';
+    if (file.open(QIODevice::WriteOnly) && file.write(text) == text.size() && file.commit())
         return true;
     if (error)
         *error = QStringLiteral("cannot write %1: %2").arg(path, file.errorString());
