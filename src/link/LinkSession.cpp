@@ -207,6 +207,12 @@ void LinkSession::OnWatchdogReset()
 
 void LinkSession::OnKeyShiftReset()
 {
+    // The processor acts on requests in the order they reach it and answers in that
+    // order. A key write still held or unanswered when the marker comes reaches it after
+    // its reset, so it ends with the written key, which the store already holds.
+    for (const QByteArray& frame : std::as_const(keyWrites_))
+        if (exchange_->Unanswered(frame))
+            return;
     store_.ParamTable[kSlotSing][addr::KeyShift].value = kKeyShiftNone;
     emit keyShiftReset();
 }

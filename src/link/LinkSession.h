@@ -5,6 +5,7 @@
 #include "link/ReceiveParser.h"
 
 #include <QByteArray>
+#include <QList>
 #include <QObject>
 
 #include <functional>
@@ -187,6 +188,7 @@ private:
     ReceiveParser parser_;
     std::unique_ptr<ReplyShape> replyShape_;
     RequestExchange* exchange_;
+    QList<QByteArray> keyWrites_;  // frames of the key writes waiting for their replies
     QTimer* tmrCommBaseTicks_;
     QTimer* tmrStartSync_;
     std::function<bool(const QByteArray&)> sendData_;

@@ -172,6 +172,16 @@ void RequestExchange::failAll()
     }
 }
 
+bool RequestExchange::Unanswered(const QByteArray& frame) const
+{
+    if (active_ && !active_->done && active_->frame == frame)
+        return true;
+    for (const auto& request : queue_)
+        if (!request->done && request->frame == frame)
+            return true;
+    return false;
+}
+
 void RequestExchange::finish(const std::shared_ptr<Request>& request, bool ok, const QByteArray& reply)
 {
     request->done = true;

@@ -66,6 +66,8 @@ public:
     bool awaiting() const { return awaiting_; }
     // Some caller is inside Exchange.
     bool waiting() const { return active_ || !queue_.empty(); }
+    // A request with exactly this frame is held, or on the wire without its reply yet.
+    bool Unanswered(const QByteArray& frame) const;
     // How many times a frame was put on the wire since construction.
     int framesSent() const { return framesSent_; }
     // Good frames that arrived while a request waited but did not fit it.

@@ -33,7 +33,19 @@ bool LinkSession::WriteParam(int address)
 {
     // Marked before the send: an unanswered write may still have reached the processor.
     setUnsavedEdits(true);
-    return SendCommand(WriteItem, 0, address);
+    if (address != addr::KeyShift)
+        return SendCommand(WriteItem, 0, address);
+    // Key writes are remembered while they wait: a key reset from the processor meanwhile
+    // must not undo them in the store (see OnKeyShiftReset).
+    QByteArray frame;
+    const bool built = BuildFrame(store_, link_, WriteItem, 0, address, frame);
+    link_.modeOverride = 0;
+    if (!built)
+        return false;
+    keyWrites_.append(frame);
+    const bool sent = SendFrame(frame);
+    keyWrites_.removeOne(frame);
+    return sent;
 }
 
 bool LinkSession::SaveModeOnDevice(int mode)

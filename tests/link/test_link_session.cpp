@@ -542,6 +542,51 @@ private slots:
         QCOMPARE(rig->store->ParamTable[0][addr::KeyShift].value, 5);
     }
 
+    // The processor's key reset and a key write of the editor cross. The processor
+    // answers in the order it acts, so the marker tells which came last: a reset that
+    // arrives while the key write is still held is undone by that write on the
+    // processor, and the store keeps the written key; a reset after the write's reply
+    // wins on both sides.
+    void keyResetMeetsAKeyWrite_data()
+    {
+        QTest::addColumn<bool>("resetWhileHeld");
+        QTest::addColumn<int>("expectedKey");
+        QTest::newRow("reset while the key write is held") << true << 8;
+        QTest::newRow("reset after the key write's reply") << false << 5;
+    }
+    void keyResetMeetsAKeyWrite()
+    {
+        QFETCH(bool, resetWhileHeld);
+        QFETCH(int, expectedKey);
+        LinkTiming timing = FastTiming();
+        timing.replyTimeoutMs = 600;
+        QVERIFY(startSynced({}, timing));
+        // The first request's reply is late, so the key write made meanwhile is held.
+        rig->emulator->Execute(QStringLiteral("delay 1 150"));
+        bool keyWritten = false;
+        QTimer::singleShot(20, rig->session.get(), [&] {
+            rig->store->ParamTable[kSlotSing][addr::KeyShift].value = 8;
+            keyWritten = rig->session->WriteParam(addr::KeyShift);
+            if (!resetWhileHeld)
+                rig->emulator->Execute(QStringLiteral("keyreset"));
+        });
+        if (resetWhileHeld) {
+            QTimer::singleShot(60, rig->session.get(), [&] {
+                QVERIFY(rig->session->IsWaiting());
+                rig->emulator->Execute(QStringLiteral("keyreset"));
+            });
+        }
+        QByteArray reply;
+        QVERIFY(rig->session->SendCommand(ReadCurrentMode, 0, 0, &reply));
+        QVERIFY(LinkRig::WaitFor([&] { return keyWritten; }, 2000));
+        QVERIFY(LinkRig::WaitFor([&] { return rig->emulator->Counters().keyResets == 1; }, 2000));
+        // One more answer: the marker left the processor before it, so it has been taken.
+        QVERIFY(rig->session->SendCommand(ReadCurrentMode, 0, 0, &reply));
+        QCOMPARE(rig->store->ParamTable[kSlotSing][addr::KeyShift].value, expectedKey);
+        QCOMPARE(rig->emulator->Inspect([](const emu::Processor& p) { return p.WorkingSet().at(0, addr::KeyShift).value; }),
+                 expectedKey);
+    }
+
     // A request made while another waits goes on the wire only after the first
     // one's reply; each gets its own reply.
     void overlappingRequestsEachGetTheirOwnReply()
