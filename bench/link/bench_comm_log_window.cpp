@@ -5,6 +5,7 @@
 // (output reports + input reports) x 1 ms, at the emulator's one report per millisecond.
 
 #include "LinkRig.h"
+#include "support/OnlineRig.h"
 #include "link/CommLog.h"
 #include "link/FrameCodec.h"
 #include "link/ui/CommIndicator.h"
@@ -15,9 +16,11 @@
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
 
-#include <chrono>
 #include "support/QtBenchmarkMain.h"
 #include "support/SilentNotifier.h"
+#include "support/WireTime.h"
+
+#include <algorithm>
 
 using namespace vt;
 
@@ -32,13 +35,8 @@ void BM_FullReadWithLogWindow(benchmark::State& state)
     bench::SilentNotifier notifier;
     test::LinkRig rig(notifier);
     CommLog log;
-    emu::EmulatorOptions options;
-    options.intervalMs = kIntervalMs;
-    QString error;
-    if (!rig.Start(options, LinkTiming{}, &error) || !rig.WaitSynced(10000)) {
-        state.SkipWithError(error.isEmpty() ? "the link did not go online" : qPrintable(error));
+    if (!bench::StartOnline(state, rig, kIntervalMs))
         return;
-    }
     rig.session->SetCommLog(&log);
     QTemporaryDir folder;
     CommIndicator window(log, folder.filePath(CommIndicator::kLogFileName));
@@ -47,31 +45,19 @@ void BM_FullReadWithLogWindow(benchmark::State& state)
     else
         window.close();
 
-    double seconds = 0;
-    qint64 reports = 0;
     qint64 logged = 0;
-    for (auto _ : state) {
-        rig.usb->ResetStats();
-        const qsizetype logBefore = log.text().size();
-        const auto start = std::chrono::steady_clock::now();
-        if (!rig.session->FullRead(0, true, RecallModeBlock)) {
-            state.SkipWithError("the full read failed");
-            return;
-        }
-        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        const UsbCommStats stats = rig.usb->Stats();
-        reports += stats.reportsOut + stats.reportsIn;
-        // The window may have spilled the log in between: count only growth.
-        logged += std::max<qsizetype>(0, log.text().size() - logBefore);
-    }
-    const double iterations = double(state.iterations());
-    const double elapsedMs = seconds / iterations * 1e3;
-    const double limitMs = double(reports) / iterations * kIntervalMs;
-    state.counters["elapsed_ms"] = elapsedMs;
-    state.counters["limit_ms"] = limitMs;
-    state.counters["log_chars"] = double(logged) / iterations;
     // The target is at most 1.3.
-    state.counters["ratio"] = elapsedMs / limitMs;
+    bench::MeasureAgainstWire(
+        state, *rig.usb, kIntervalMs,
+        [&] {
+            const qsizetype logBefore = log.text().size();
+            const bool read = rig.session->FullRead(0, true, RecallModeBlock);
+            // The window may have spilled the log in between: count only growth.
+            logged += std::max<qsizetype>(0, log.text().size() - logBefore);
+            return read;
+        },
+        "the full read failed");
+    state.counters["log_chars"] = double(logged) / double(std::max<benchmark::IterationCount>(1, state.iterations()));
     if (notifier.messages)
         state.SkipWithError("the link complained");
     if (windowOpen && log.text().isEmpty() && window.text()->toPlainText().isEmpty())

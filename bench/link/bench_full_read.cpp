@@ -4,6 +4,7 @@
 // of the reports counted in the same run: (output reports + input reports) x 1 ms.
 
 #include "LinkRig.h"
+#include "support/OnlineRig.h"
 #include "link/FrameCodec.h"
 #include "support/QtBenchmarkMain.h"
 #include "support/SilentNotifier.h"
@@ -23,13 +24,8 @@ void BM_SessionFullRead(benchmark::State& state)
 {
     bench::SilentNotifier notifier;
     test::LinkRig rig(notifier);
-    emu::EmulatorOptions options;
-    options.intervalMs = kIntervalMs;
-    QString error;
-    if (!rig.Start(options, LinkTiming{}, &error) || !rig.WaitSynced(10000)) {
-        state.SkipWithError(error.isEmpty() ? "the link did not go online" : qPrintable(error));
+    if (!bench::StartOnline(state, rig, kIntervalMs))
         return;
-    }
 
     // The target is at most 1.3.
     bench::MeasureAgainstWire(state, *rig.usb, kIntervalMs,

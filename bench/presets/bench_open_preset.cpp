@@ -4,6 +4,7 @@
 // reports counted in the same run: (output reports + input reports) x 1 ms.
 
 #include "LinkRig.h"
+#include "support/OnlineRig.h"
 #include "history/EditHistory.h"
 #include "presets/OpenPresetFlow.h"
 #include "presets/PresetFile.h"
@@ -28,13 +29,8 @@ void BM_OpenPresetFileOnline(benchmark::State& state)
 {
     bench::SilentNotifier notifier;
     test::LinkRig rig(notifier);
-    emu::EmulatorOptions options;
-    options.intervalMs = kIntervalMs;
-    QString error;
-    if (!rig.Start(options, LinkTiming{}, &error) || !rig.WaitSynced(10000)) {
-        state.SkipWithError(error.isEmpty() ? "the link did not go online" : qPrintable(error));
+    if (!bench::StartOnline(state, rig, kIntervalMs))
         return;
-    }
     // A preset unlike the processor's mode, so the upload changes it.
     QTemporaryDir dir;
     SlotTable preset = rig.store->ParamTable;

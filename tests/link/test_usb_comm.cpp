@@ -189,6 +189,9 @@ private slots:
 
     void foldersOpenToOthersAreNotTrusted()
     {
+#ifdef Q_OS_WIN
+        QSKIP("Windows folders have no group and world bits; the pipe's random name guards the device there");
+#endif
         VirtualPeer peer(dir->path(), {});
         QVERIFY(peer.Listen());
         const QFile::Permissions own = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
