@@ -6,6 +6,7 @@
 #include "link/CommLog.h"
 #include "link/FrameCodec.h"
 #include "support/RecordingNotifier.h"
+#include "support/SlotValues.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -33,15 +34,7 @@ Wire WireOf(const QByteArray& frame)
             static_cast<unsigned char>(frame.at(3))};
 }
 
-bool SameValues(const ParamSlot& x, const ParamSlot& y)
-{
-    if (x.kind != y.kind)
-        return false;
-    if (x.kind != KindEqBand)
-        return x.value == y.value;
-    return x.filterType == y.filterType && x.sqIndex == y.sqIndex && x.freqIndex == y.freqIndex
-        && x.gain == y.gain && x.qIndex == y.qIndex && IsSet(x.bandOff) == IsSet(y.bandOff);
-}
+using test::SameValues;
 
 // Values unlike the defaults, different on the two sides, all of them sendable.
 void Scramble(SlotTable& table, int seed)
