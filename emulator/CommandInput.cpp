@@ -10,32 +10,21 @@ namespace vt::emu {
 struct CommandInput::Shared {
     std::mutex mutex;
     CommandInput* receiver = nullptr;  // under mutex
+    std::function<void(const QString&)> line;
 
-    void Post(std::function<void(CommandInput&)> f)
+    void Post(const QString& text)
     {
         std::lock_guard lock(mutex);
-        if (!receiver)
-            return;
-        CommandInput* r = receiver;
-        QMetaObject::invokeMethod(r, [r, f = std::move(f)] { f(*r); }, Qt::QueuedConnection);
+        if (receiver)
+            QMetaObject::invokeMethod(receiver, [this, text] { line(text); }, Qt::QueuedConnection);
     }
 };
 
-namespace {
-
-struct Handlers {
-    std::function<void(const QString&)> line;
-    std::function<void()> finished;
-};
-
-} // namespace
-
-CommandInput::CommandInput(std::function<void(const QString& line)> line, std::function<void()> finished)
-    : shared_(std::make_shared<Shared>())
+CommandInput::CommandInput(std::function<void(const QString& line)> line) : shared_(std::make_shared<Shared>())
 {
     shared_->receiver = this;
-    auto handlers = std::make_shared<Handlers>(Handlers{std::move(line), std::move(finished)});
-    std::thread([shared = shared_, handlers] {
+    shared_->line = std::move(line);
+    std::thread([shared = shared_] {
         QByteArray pending;
         char buffer[1024];
         while (std::fgets(buffer, sizeof buffer, stdin)) {
@@ -45,19 +34,12 @@ CommandInput::CommandInput(std::function<void(const QString& line)> line, std::f
             pending.chop(1);
             if (pending.endsWith('\r'))
                 pending.chop(1);
-            const QString text = QString::fromLocal8Bit(pending);
+            shared->Post(QString::fromLocal8Bit(pending));
             pending.clear();
-            shared->Post([handlers, text](CommandInput&) { handlers->line(text); });
         }
         // The last line may end without a line end.
-        if (!pending.isEmpty()) {
-            const QString text = QString::fromLocal8Bit(pending);
-            shared->Post([handlers, text](CommandInput&) { handlers->line(text); });
-        }
-        shared->Post([handlers](CommandInput&) {
-            if (handlers->finished)
-                handlers->finished();
-        });
+        if (!pending.isEmpty())
+            shared->Post(QString::fromLocal8Bit(pending));
     }).detach();
 }
 

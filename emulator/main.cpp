@@ -168,18 +168,16 @@ int main(int argc, char** argv)
     });
     stopWatch.start(20);
     // The end of input only ends the commands, not the device.
-    CommandInput commands(
-        [&emulator](const QString& line) {
-            FaultCommand command;
-            QString why;
-            if (!ParseFaultCommand(line, &command, &why))
-                Print(why);
-            else if (command.kind == FaultCommand::Quit)
-                QCoreApplication::quit();
-            else if (command.kind != FaultCommand::None)
-                emulator.Execute(command);
-        },
-        {});
+    CommandInput commands([&emulator](const QString& line) {
+        FaultCommand command;
+        QString why;
+        if (!ParseFaultCommand(line, &command, &why))
+            Print(why);
+        else if (command.kind == FaultCommand::Quit)
+            QCoreApplication::quit();
+        else if (command.kind != FaultCommand::None)
+            emulator.Execute(command);
+    });
     if (!platform::StopRequested())
         app.exec();
     emulator.Stop();

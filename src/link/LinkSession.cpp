@@ -164,15 +164,18 @@ void LinkSession::dropLink(bool showMessage)
 
 // --- the exchange --------------------------------------------------------------
 
-bool LinkSession::SendCommand(int code, int modeArgument, int address, QByteArray* reply)
+bool LinkSession::BuildCommand(int code, int modeArgument, int address, QByteArray& frame)
 {
-    QByteArray frame;
     const bool built = BuildFrame(store_, link_, code, modeArgument, address, frame);
     // A pending override belongs to this frame only, also when it could not be built.
     link_.modeOverride = 0;
-    if (!built)
-        return false;
-    return SendFrame(frame, reply);
+    return built;
+}
+
+bool LinkSession::SendCommand(int code, int modeArgument, int address, QByteArray* reply)
+{
+    QByteArray frame;
+    return BuildCommand(code, modeArgument, address, frame) && SendFrame(frame, reply);
 }
 
 bool LinkSession::SendFrame(const QByteArray& frame, QByteArray* reply)

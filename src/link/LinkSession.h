@@ -177,6 +177,9 @@ private:
     void setStatus(int status);
     // Drops the link; the time-out message is shown unless closing.
     void dropLink(bool showMessage);
+    // The command frame SendCommand sends; false when it cannot be built. Takes the
+    // pending mode override, which belongs to this frame only.
+    bool BuildCommand(int code, int modeArgument, int address, QByteArray& frame);
     bool readGroup(int command, int side, int mode, int group);
     void finishFullRead();
     void setUnsavedEdits(bool edited);

@@ -44,8 +44,11 @@ bool VirtualHidConnection::Open(const QString& serverName, int timeoutMs)
 
 bool VirtualHidConnection::Send(const QByteArray& message)
 {
-    if (broken_)
-        return false;
+    {
+        std::lock_guard lock(mutex_);
+        if (closed_)
+            return false;
+    }
     if (unwritten_ + message.size() > kMaxUnwritten) {
         // The device has stopped reading: writing on would only fill memory.
         MarkClosed();
@@ -85,7 +88,6 @@ void VirtualHidConnection::OnReadable()
 
 void VirtualHidConnection::MarkClosed()
 {
-    broken_ = true;
     {
         std::lock_guard lock(mutex_);
         closed_ = true;

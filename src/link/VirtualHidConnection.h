@@ -53,7 +53,6 @@ private:
     vhid::MessageReader reader_;  // under mutex_
     bool closed_ = false;          // under mutex_
     bool interrupted_ = false;     // under mutex_
-    std::atomic<bool> broken_{false};
     std::atomic<qint64> unwritten_{0};
 };
 

@@ -61,12 +61,8 @@ void VirtualHidListener::Close()
 {
     io_.Run([this] {
         const QList<int> ids = hosts_.keys();
-        for (int id : ids) {
-            QLocalSocket* socket = hosts_.value(id).socket;
-            Forget(id, true);
-            socket->abort();
-            socket->deleteLater();
-        }
+        for (int id : ids)
+            DropHost(id);
         if (server_) {
             server_->close();  // removes the socket file where there is one
             delete server_;
@@ -84,12 +80,7 @@ void VirtualHidListener::Accept()
         socket->setParent(io_.Context());  // lives on after the server closes, until dropped
         hosts_.insert(id, Host{socket, {}});
         QObject::connect(socket, &QLocalSocket::readyRead, socket, [this, id] { Read(id); });
-        QObject::connect(socket, &QLocalSocket::disconnected, socket, [this, id, socket] {
-            if (hosts_.contains(id)) {
-                Forget(id, true);
-                socket->deleteLater();
-            }
-        });
+        QObject::connect(socket, &QLocalSocket::disconnected, socket, [this, id] { DropHost(id); });
         // The owner knows the host before the host can know it is connected.
         if (events_.connected)
             events_.connected(id);
@@ -127,10 +118,7 @@ void VirtualHidListener::Write(int id, const QByteArray& message)
         return;
     QLocalSocket* socket = it->socket;
     if (socket->bytesToWrite() + message.size() > kMaxUnwritten) {
-        // The host has stopped reading.
-        Forget(id, true);
-        socket->abort();
-        socket->deleteLater();
+        DropHost(id);  // the host has stopped reading
         return;
     }
     socket->write(message);
@@ -153,23 +141,21 @@ void VirtualHidListener::SendToAll(const QByteArray& message)
 
 void VirtualHidListener::Drop(int host)
 {
-    io_.Run([this, host] {
-        const auto it = hosts_.find(host);
-        if (it == hosts_.end())
-            return;
-        QLocalSocket* socket = it->socket;
-        Forget(host, true);
-        socket->abort();
-        socket->deleteLater();
-    });
+    io_.Run([this, host] { DropHost(host); });
 }
 
-void VirtualHidListener::Forget(int id, bool notify)
+void VirtualHidListener::DropHost(int id)
 {
-    if (!hosts_.remove(id))
+    const auto it = hosts_.find(id);
+    if (it == hosts_.end())
         return;
-    if (notify && events_.disconnected)
+    QLocalSocket* socket = it->socket;
+    // Forgotten first: the abort below signals the disconnect again.
+    hosts_.erase(it);
+    if (events_.disconnected)
         events_.disconnected(id);
+    socket->abort();
+    socket->deleteLater();
 }
 
 } // namespace vt

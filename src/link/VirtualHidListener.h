@@ -59,7 +59,8 @@ private:
     void Accept();
     void Read(int id);
     void Write(int id, const QByteArray& message);
-    void Forget(int id, bool notify);
+    // Tells the owner, closes the host's connection and forgets it; nothing for an unknown id.
+    void DropHost(int id);
 
     Events events_;
     QByteArray greeting_;

@@ -38,9 +38,7 @@ bool LinkSession::WriteParam(int address)
     // Key writes are remembered while they wait: a key reset from the processor meanwhile
     // must not undo them in the store (see OnKeyShiftReset).
     QByteArray frame;
-    const bool built = BuildFrame(store_, link_, WriteItem, 0, address, frame);
-    link_.modeOverride = 0;
-    if (!built)
+    if (!BuildCommand(WriteItem, 0, address, frame))
         return false;
     keyWrites_.append(frame);
     const bool sent = SendFrame(frame);

@@ -1,7 +1,6 @@
 #include "platform/StopRequests.h"
 
 #include <atomic>
-#include <csignal>
 #include <signal.h>
 
 namespace vt::platform {
