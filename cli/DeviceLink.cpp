@@ -30,7 +30,7 @@ QString& ChosenTracePath()
 }
 
 // The path to open: the chosen one when it is present, else the only match.
-int PickDevice(const QList<HidDeviceInfo>& devices, QString* path)
+int PickDevice(const QList<HidDeviceInfo>& devices, const QString& problem, QString* path)
 {
     const QString& chosen = ChosenPath();
     if (!chosen.isEmpty()) {
@@ -43,7 +43,8 @@ int PickDevice(const QList<HidDeviceInfo>& devices, QString* path)
         return Fail(ExitNoDevice, QStringLiteral("no device at '%1' (see vtctl scan)").arg(chosen));
     }
     if (devices.isEmpty())
-        return Fail(ExitNoDevice, QStringLiteral("no device found"));
+        return Fail(ExitNoDevice, problem.isEmpty() ? QStringLiteral("no device found")
+                                                    : QStringLiteral("no device found: %1").arg(problem));
     if (devices.size() > 1) {
         QStringList paths;
         for (const HidDeviceInfo& d : devices)
@@ -93,7 +94,8 @@ int DeviceLink::GoOnline()
         usb_->SetTrace(&trace_);
     }
     QString path;
-    if (const int status = PickDevice(usb_->MatchingDevices(), &path))
+    const QList<HidDeviceInfo> devices = usb_->MatchingDevices();
+    if (const int status = PickDevice(devices, usb_->BackendProblems(), &path))
         return status;
     usb_->SetWantedPath(path);
     if (!usb_->Connect()) {

@@ -1,6 +1,7 @@
 #include "Processor.h"
 
 #include "link/FrameCodec.h"
+#include "model/ProcessorMap.h"
 #include "presets/PresetFile.h"
 
 #include <algorithm>
@@ -60,6 +61,13 @@ bool Processor::LoadPreset(const QString& path, QString* error)
     auto file = std::make_unique<SlotTable>();
     if (!ReadPresetFile(path, *file, error))
         return false;
+    // The processor stores only what fits its own layout.
+    QString problem;
+    if (!FitsProcessorMap(*file, &problem)) {
+        if (error)
+            *error = QStringLiteral("%1 does not fit the processor: %2").arg(path, problem);
+        return false;
+    }
     auto loaded = std::make_unique<SlotTable>(*working_);
     for (int slot = 0; slot < 2; ++slot) {
         for (int a = 0; a < kAddressCount; ++a) {

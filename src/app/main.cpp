@@ -24,6 +24,7 @@
 #include "link/ui/LinkTraceControl.h"
 #include "link/UsbComm.h"
 #include "model/ParamStore.h"
+#include "presets/SavePresetFlow.h"
 #include "presets/ui/ModeLibraryWindow.h"
 #include "presets/ui/QtPresetDialogs.h"
 
@@ -80,6 +81,8 @@ int main(int argc, char** argv)
 
     // The processor on USB (or the emulator's virtual device) and the link with it.
     vt::USB_Comm usb(vt::DefaultHidBackends());
+    // The window never waits for a device that is slow to introduce itself.
+    usb.SetBackgroundSearch(true);
     usb.SetVendorID(QStringLiteral("&H483"));
     usb.SetProductID(QStringLiteral("&H5750"));
     vt::LinkSession session(*store, notifier);
@@ -113,6 +116,7 @@ int main(int argc, char** argv)
     // The "File" window: the processor's stored modes and the preset files of the preset folder.
     vt::QtPresetDialogs presetDialogs(vt::PresetFolder(dataFolder), &frame);
     const vt::ModeLibraryWindow::Services fileServices{*store, session, notifier, presetDialogs, window->history()};
+    window->SetSaveAsFile([&] { return !vt::SavePresetFile(presetDialogs, *store, notifier).isEmpty(); });
     QPointer<vt::ModeLibraryWindow> fileWindow;
     QObject::connect(&frame, &vt::mdiMain::fileRequested, &frame, [&] {
         const bool opening = !fileWindow;

@@ -274,7 +274,8 @@ bool frmEQ::ConfirmLeaving()
 {
     if (!link_)
         return true;
-    return OfferToSaveEdits(services_.store, *link_, services_.notifier, [this](bool busy) { SetBusy(busy); });
+    return OfferToSaveEdits(
+        services_.store, *link_, services_.notifier, [this](bool busy) { SetBusy(busy); }, saveAsFile_);
 }
 
 void frmEQ::showModeStatus()
@@ -294,6 +295,11 @@ void frmEQ::showModeStatus()
             text += QStringLiteral(" - read incomplete");
             tip = QStringLiteral("Read incomplete: %1").arg(link_->incompleteRead());
         }
+    }
+    // Offline because another program holds the processor: say who, until it lets go.
+    if (!IsSet(state.online) && link_ && !link_->searchNote().isEmpty()) {
+        tip = link_->searchNote();
+        text = modeStatus_->fontMetrics().elidedText(tip, Qt::ElideRight, modeStatus_->width());
     }
     modeStatus_->setText(text);
     modeStatus_->setToolTip(tip);

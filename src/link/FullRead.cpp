@@ -130,6 +130,7 @@ bool LinkSession::FullRead(int mode, bool withPreliminaries, int command)
         SyncSlots(store_.ParamTable);
         // The store is the processor's stored mode again.
         store_.state.unsavedEdits = kFalse;
+        setBaseline();
         ok = true;
     } while (false);
 

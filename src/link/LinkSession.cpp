@@ -63,6 +63,10 @@ void LinkSession::AttachTransport(USB_Comm& usb)
     SetTransport([&usb](const QByteArray& bytes) { return usb.SendData(bytes); });
     connect(&usb, &USB_Comm::DataArrival, this, &LinkSession::DataArrival);
     connect(&usb, &USB_Comm::Plug, this, &LinkSession::Plug);
+    connect(&usb, &USB_Comm::connectErrorChanged, this, [this](const QString& error) {
+        searchNote_ = error;
+        emit modeStatusChanged();
+    });
 }
 
 void LinkSession::SetCommLog(CommLogSink* log)
@@ -82,6 +86,10 @@ void LinkSession::SetStartSyncEnabled(bool enabled)
 
 void LinkSession::Start()
 {
+    // What the table holds before anything was read: edits made from here on, offline or
+    // over a link that is lost, are told apart from it when the processor is read.
+    if (!baseline_)
+        setBaseline();
     tmrCommBaseTicks_->start();
     tmrStartSync_->start();
 }
@@ -211,6 +219,10 @@ void LinkSession::OnKeyShiftReset()
 
 void LinkSession::OnReply(const QByteArray& payload, int /*length*/)
 {
+    // A late answer to a search sent while offline answers no request on the wire (the
+    // identification's form is the protocol's own): it must not be taken, nor counted.
+    if (ReceiveParser::IsIdentification(payload))
+        return;
     exchange_->ReplyArrived(payload);
 }
 
@@ -278,7 +290,16 @@ void LinkSession::StartSyncPoll()
     if (!syncPending_ || !startSyncEnabled_ || fullReadRunning_)
         return;
     syncPending_ = false;
-    FullRead(0, true, RecallModeBlock);
+    // Going online recalls the stored mode: edits the processor does not hold (made
+    // offline, or written before the link was lost and never saved into the mode) would
+    // be gone. The table is kept aside and the user asked once the read is done.
+    // Kept until a read is whole: a read broken off half-way has overwritten part of the table.
+    if (!pendingEdits_ && baseline_ && !(store_.ParamTable == *baseline_))
+        pendingEdits_ = std::make_unique<SlotTable>(store_.ParamTable);
+    if (FullRead(0, true, RecallModeBlock) && pendingEdits_) {
+        const std::unique_ptr<SlotTable> edited = std::move(pendingEdits_);
+        OfferToRestoreEdits(*edited);
+    }
 }
 
 void LinkSession::ToggleLink()

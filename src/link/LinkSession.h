@@ -54,6 +54,8 @@ public:
     static inline const QString kTimeOutText =
         QStringLiteral("Connection for data transmission timed out. The device is disconnected. ");
     static inline const QString kUploadErrorText = QStringLiteral("Error writing data to the device!");
+    // Asked after going online when the table held edits the processor does not have.
+    static QString RestoreEditsQuestion(int count);
 
     LinkSession(ParamStore& store, Notifier& notifier, LinkTiming timing = {}, QObject* parent = nullptr);
     ~LinkSession() override;
@@ -119,6 +121,9 @@ public:
     // wrong length or with values off their scales); empty when it completed or
     // ended for another reason (the link dropped, the program closing).
     const QString& incompleteRead() const { return readProblem_; }
+    // Why the search cannot open a processor that is there (another program holds it);
+    // empty otherwise. Changes raise modeStatusChanged.
+    const QString& searchNote() const { return searchNote_; }
     int status() const { return status_; }
     int watchdog() const { return watchdog_; }
     int blinkCounter() const { return blinkCounter_; }
@@ -191,6 +196,11 @@ private:
     ReadStep readGroup(int command, int side, int mode, int group);
     void finishFullRead();
     void setUnsavedEdits(bool edited);
+    // After going online: the edits in `edited` that the read replaced are offered to
+    // the user and, on Yes, written again.
+    void OfferToRestoreEdits(const SlotTable& edited);
+    // The table the processor's current stored mode holds: after a whole read or a save.
+    void setBaseline();
 
     ParamStore& store_;
     Notifier& notifier_;
@@ -210,6 +220,10 @@ private:
     bool syncPending_ = false;
     bool fullReadRunning_ = false;
     QString readProblem_;
+    QString searchNote_;
+    std::unique_ptr<SlotTable> baseline_;  // what the current stored mode holds; null: unknown
+    std::unique_ptr<SlotTable> pendingEdits_;  // the edited table while going online
+    quint64 writesAsked_ = 0;              // WriteParam calls since the start
     std::unique_ptr<SlotTable> scratch_;  // a group reply is decoded here before it is taken
     bool startSyncEnabled_ = true;
     int watchdog_ = 0;

@@ -3,6 +3,9 @@
 
 #include "Emulator.h"
 #include "VirtualPeer.h"
+#include "link/DeviceLock.h"
+#include "link/UsbComm.h"
+#include "link/VirtualHidBackend.h"
 #include "link/VirtualHidProtocol.h"
 #include "model/ParamStore.h"
 #include "VtctlRun.h"
@@ -11,6 +14,8 @@
 
 #include <QFile>
 #include <QProcess>
+#include <QSignalSpy>
+#include <QCoreApplication>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -331,6 +336,121 @@ private slots:
         QVERIFY(run.out.isEmpty());
         QCOMPARE(run.err.count('\n'), 1);
         QVERIFY2(run.err.startsWith("vtctl: read incomplete: group 10: address 2560"), run.err.constData());
+    }
+
+    // One program per processor: while another program holds the processor, vtctl is
+    // refused with the holder's name and exit 3; once it lets go, vtctl reads.
+    void aProcessorHeldByAnotherProgramIsRefused()
+    {
+        QVERIFY(startEmulator({}));
+        std::vector<std::unique_ptr<HidBackend>> backends;
+        backends.push_back(std::make_unique<VirtualHidBackend>(path(QStringLiteral("veltrane-vhid"))));
+        USB_Comm holder(std::move(backends));
+        QVERIFY(holder.Connect());
+        const Run refused = vtctl({"read"});
+        QCOMPARE(refused.status, 3);
+        QCOMPARE(QString::fromLocal8Bit(refused.err),
+                 QStringLiteral("vtctl: The processor is in use by %1 (process %2).\n")
+                     .arg(QCoreApplication::applicationName())
+                     .arg(QCoreApplication::applicationPid()));
+        holder.Disconnect();
+        QCOMPARE(vtctl({"read"}).status, 0);
+    }
+
+    // The other way round: a program searching while vtctl holds the processor is told
+    // who holds it, and opens it as soon as vtctl has ended.
+    void aSearchWaitsForVtctlToEnd()
+    {
+        QVERIFY(startEmulator({}));
+        const QString device = QStringLiteral("virtual:") + QString::fromLocal8Bit(emulator->readLine()).trimmed();
+        emulator->write("delay 40 60\n");  // a read of a second or more
+        QProcess reader;
+        reader.setProcessEnvironment(environment());
+        reader.start(QStringLiteral(VTCTL_PATH), {QStringLiteral("read")});
+        QVERIFY(reader.waitForStarted());
+        QVERIFY(QTest::qWaitFor([&] { return QFile::exists(DeviceLock::FileFor(device)); }, 5000));
+        std::vector<std::unique_ptr<HidBackend>> backends;
+        backends.push_back(std::make_unique<VirtualHidBackend>(path(QStringLiteral("veltrane-vhid"))));
+        USB_Comm searcher(std::move(backends));
+        QSignalSpy told(&searcher, &USB_Comm::connectErrorChanged);
+        QVERIFY(QTest::qWaitFor([&] {
+            return !searcher.Connect() && searcher.ConnectError().startsWith(QStringLiteral("The processor is in use by vtctl (process "));
+        }, 5000));
+        QVERIFY(told.size() >= 1);
+        QVERIFY(reader.state() == QProcess::Running);
+        QVERIFY(reader.waitForFinished(20000));
+        QCOMPARE(reader.exitCode(), 0);
+        QVERIFY(searcher.Connect());
+        QVERIFY(searcher.ConnectError().isEmpty());
+    }
+
+    // Only what the processor can hold is sent: a value off the address's scale and a
+    // file whose layout is not the processor's are refused with exit 2, nothing sent;
+    // the emulator refuses such a file for its --preset as well.
+    void valuesAndFilesTheProcessorCannotHoldAreRefused()
+    {
+        auto table = std::make_unique<SlotTable>();
+        auto store = std::make_unique<ParamStore>();
+        store->BuildDefaults();
+        *table = store->ParamTable;
+        (*table)[kSlotSing][2560].kind = KindEqBand;
+        QVERIFY(WritePresetFile(path("misfit.VT"), *table));
+
+        QVERIFY(startEmulator({"--mode", "2"}));
+        const Run set = vtctl({"set", "2560", "62000"});
+        QCOMPARE(set.status, 2);
+        QVERIFY2(set.err.startsWith("vtctl: 62000 is off the scale of address 2560"), set.err.constData());
+        const Run upload = vtctl({"upload", path("misfit.VT"), "--mode", "2"});
+        QCOMPARE(upload.status, 2);
+        QVERIFY2(upload.err.contains("does not fit the processor: address 2560 (SING): kind 1"), upload.err.constData());
+        QCOMPARE(vtctl({"read", "-o", path("after.VT")}).status, 0);
+        SlotTable after;
+        QVERIFY(ReadPresetFile(path("after.VT"), after));
+        QCOMPARE(after[kSlotSing][2560].value, store->ParamTable[kSlotSing][2560].value);
+        cleanup();
+
+        QProcess refused;
+        refused.setProcessEnvironment(environment());
+        refused.start(QStringLiteral(VELTRANE_EMULATOR_PATH), {"--preset", path("misfit.VT")});
+        QVERIFY(refused.waitForFinished(10000));
+        QVERIFY(refused.exitCode() != 0);
+        QVERIFY(refused.readAllStandardError().contains("does not fit the processor: address 2560"));
+    }
+
+    // Finding no device says why when there is a reason: a device folder others could
+    // write into is ignored, and a device that never introduces itself is named.
+    void noDeviceSaysWhy_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("folder not private") << "open folder" << "vtctl: no device found: the virtual device folder ";
+        QTest::newRow("silent device") << "silent" << "did not introduce itself within 1000 ms\n";
+    }
+    void noDeviceSaysWhy()
+    {
+        QFETCH(QString, how);
+        QFETCH(QString, said);
+        const QString socketDir = path(QStringLiteral("veltrane-vhid"));
+        QString why;
+        QVERIFY2(vhid::EnsureSocketDir(socketDir, &why), qPrintable(why));
+        std::unique_ptr<VirtualPeer> silent;
+        if (how == QLatin1String("open folder")) {
+#ifdef Q_OS_WIN
+            QSKIP("the Windows folder check looks at the folder's kind, not at its rights");
+#endif
+            QVERIFY(QFile::setPermissions(socketDir, QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                                         | QFileDevice::ExeOwner | QFileDevice::WriteOther
+                                                         | QFileDevice::ReadOther | QFileDevice::ExeOther));
+        } else {
+            silent = std::make_unique<VirtualPeer>(socketDir, VirtualPeer::Options{0x0483, 0x5750, 65, 65,
+                                                                                   QStringLiteral("mute"), false});
+            QVERIFY(silent->Listen());
+        }
+        const Run run = vtctl({"info"});
+        QFile::setPermissions(socketDir, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        QCOMPARE(run.status, 3);
+        QVERIFY2(QString::fromLocal8Bit(run.err).contains(said), run.err.constData());
+        QVERIFY(!run.err.contains("no device found\n"));
     }
 };
 

@@ -393,6 +393,7 @@ private slots:
             timer5Started = rig->window().timer("Timer5")->isActive();
         });
         rig->ClearWrites();
+        rig->notifier.choices << Notifier::Choice::No;  // the edit is not kept: closing goes on
         Key(volume, Qt::Key_Up);  // its write waits until the exit ends the wait
         QCOMPARE(rig->CommandFramesSent(), 1);  // ended by the exit, not by a retry
         QVERIFY(waitingAtExit);

@@ -303,7 +303,6 @@ private slots:
         table->ParamTable.at(1, 1024).value = 42;       // DISCO
         table->ParamTable.at(0, 2598).value = 9;        // device-wide
         table->ParamTable.at(1, 8).gain = 300;
-        table->ParamTable.at(0, 8).kind = KindPlain;    // a layout the file cannot change
         const QString path = dir.filePath("venue.VT");
         QVERIFY(WritePresetFile(path, table->ParamTable));
 
@@ -316,8 +315,16 @@ private slots:
             QCOMPARE(t.at(1, 1024).value, 42);
             QCOMPARE(t.at(0, 2598).value, 9);
             QCOMPARE(t.at(1, 8).gain, 300);
-            QCOMPARE(int(t.at(0, 8).kind), int(KindEqBand));
         }
+
+        // A file of another layout is refused whole: the processor would hold what it cannot send.
+        table->ParamTable.at(0, 8).kind = KindPlain;
+        QVERIFY(WritePresetFile(path, table->ParamTable));
+        Processor other;
+        QVERIFY(!other.LoadPreset(path, &error));
+        QVERIFY2(error.contains(QStringLiteral("does not fit the processor: address 8 (SING): kind 0")), qPrintable(error));
+        QCOMPARE(other.WorkingSet().at(0, 17).value, Processor().WorkingSet().at(0, 17).value);
+        table->ParamTable.at(0, 8).kind = KindEqBand;
 
         // A value off its scale comes in at the nearest end; a file of the wrong size is
         // refused and changes nothing.

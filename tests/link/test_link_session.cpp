@@ -439,6 +439,93 @@ private slots:
     }
 
     // Heartbeats keep coming but no reply: nine sends, then one message and offline.
+    // "*" tells the truth: edits undone back to what the stored mode holds leave nothing
+    // unsaved, and a save does not clear the flag for an edit made while it waited (that
+    // edit reaches the processor after the save and is not in the mode).
+    void unsavedEditsFlagFollowsTheTable()
+    {
+        QVERIFY(startSynced({}, PatientTiming()));
+        ParamStore& store = *rig->store;
+        const int before = store.ParamTable[kSlotSing][2560].value;
+        store.ParamTable[kSlotSing][2560].value = before == 50 ? 51 : 50;
+        QVERIFY(rig->session->WriteParam(2560));
+        QVERIFY(IsSet(store.state.unsavedEdits));
+        store.ParamTable[kSlotSing][2560].value = before;
+        QVERIFY(rig->session->WriteParam(2560));
+        QVERIFY(!IsSet(store.state.unsavedEdits));
+
+        rig->emulator->Execute(QStringLiteral("delay 1 150"));
+        QTimer::singleShot(30, rig->session.get(), [&] {
+            store.ParamTable[kSlotSing][2561].value = 33;
+            rig->session->WriteParam(2561);
+        });
+        QVERIFY(rig->session->SaveModeOnDevice(kMode));
+        QCOMPARE(rig->emulator->Inspect([](const emu::Processor& p) { return p.WorkingSet()[0][2561].value; }), 33);
+        QVERIFY(IsSet(store.state.unsavedEdits));
+        // Saved again with nothing in between: now the mode holds everything.
+        QVERIFY(rig->session->SaveModeOnDevice(kMode));
+        QVERIFY(!IsSet(store.state.unsavedEdits));
+    }
+
+    // Edits survive a lost link: an edit written but not saved into the mode, and edits
+    // made while offline (one on the DISCO side), are offered again once the processor
+    // is read; Yes writes exactly those, each on its side, and leaves "*" on; No keeps
+    // what the processor holds.
+    void editsSurviveALostLink_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<bool>("send");
+        QTest::newRow("unplugged and plugged in") << "unplug" << true;
+        QTest::newRow("a request that timed out") << "time-out" << true;
+        QTest::newRow("switched off and on") << "switch" << true;
+        QTest::newRow("unplugged, not sent") << "unplug" << false;
+    }
+    void editsSurviveALostLink()
+    {
+        QFETCH(QString, how);
+        QFETCH(bool, send);
+        QVERIFY(startSynced());
+        ParamStore& store = *rig->store;
+        const SlotTable stored = rig->emulator->Inspect([](const emu::Processor& p) { return p.StoredMode(kMode); });
+        store.ParamTable[kSlotSing][2560].value = 41;
+        QVERIFY(rig->session->WriteParam(2560));
+        const auto offlineEdits = [&] {
+            store.ParamTable[kSlotSing][2561].value = 42;
+            store.ParamTable[kSlotDisco][3].gain = 123;
+        };
+        if (how == QLatin1String("unplug")) {
+            rig->emulator->Execute(QStringLiteral("unplug"));
+            QVERIFY(LinkRig::WaitFor([&] { return !IsSet(store.state.online); }, 5000));
+            offlineEdits();
+            rig->emulator->Execute(QStringLiteral("replug"));
+        } else if (how == QLatin1String("time-out")) {
+            rig->emulator->Execute(QStringLiteral("drop 9"));
+            offlineEdits();
+            QVERIFY(!rig->session->WriteParam(2561));  // every try unanswered: the link drops
+            QVERIFY(!IsSet(store.state.online));
+        } else {
+            rig->session->ToggleLink();
+            offlineEdits();
+            rig->session->ToggleLink();
+        }
+        notifier->answers = {send};
+        QVERIFY(LinkRig::WaitFor([&] { return !notifier->questions.isEmpty(); }, 10000));
+        QVERIFY(rig->WaitSynced());
+        QCOMPARE(notifier->questions, QStringList{LinkSession::RestoreEditsQuestion(3)});
+        const SlotTable working = rig->emulator->Inspect([](const emu::Processor& p) { return p.WorkingSet(); });
+        if (send) {
+            QCOMPARE(working[kSlotSing][2560].value, 41);
+            QCOMPARE(working[kSlotSing][2561].value, 42);
+            QCOMPARE(working[kSlotDisco][3].gain, 123);
+            QCOMPARE(working[kSlotSing][3].gain, stored[kSlotSing][3].gain);
+            QVERIFY(IsSet(store.state.unsavedEdits));
+        } else {
+            QCOMPARE(working[kSlotSing][2560].value, stored[kSlotSing][2560].value);
+            QCOMPARE(store.ParamTable[kSlotSing][2561].value, stored[kSlotSing][2561].value);
+            QVERIFY(!IsSet(store.state.unsavedEdits));
+        }
+    }
+
     void requestTimesOutAfterNineTries()
     {
         QVERIFY(startSynced());
@@ -668,6 +755,20 @@ private slots:
             QCOMPARE(rig->emulator->Counters().repliesLate, 1);
         QVERIFY(IsSet(rig->store->state.online));
         QVERIFY(notifier->all.isEmpty());
+    }
+
+    // An answer to a search that comes while online (a search answered late) is no
+    // request's reply: the request on the wire still gets its own.
+    void aLateIdentificationIsNoReply()
+    {
+        QVERIFY(startSynced());
+        QVERIFY(rig->usb->SendData(BuildSearchFrame()));
+        QByteArray reply;
+        QVERIFY(rig->session->SendCommand(ReadCurrentMode, 0, 0, &reply));
+        QVERIFY(reply.size() >= 2);
+        QCOMPARE(int(reply.at(1)), kMode);
+        QVERIFY(rig->session->FullRead(0, true, ReadModeBlock));
+        QCOMPARE(FirstDifferenceFromProcessor(), -1);
     }
 
     // A lost reply costs one more send, not one on every request after it: the stale
