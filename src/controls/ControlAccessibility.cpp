@@ -580,6 +580,16 @@ double SliderShownNumber(const MScrollBar& s, int position)
 
 int SliderPositionShowing(const MScrollBar& s, double number)
 {
+    // Beyond the numbers shown, the nearer end: far beyond them every distance rounds to
+    // the same double and the nearest would be the first position, whichever end is near.
+    double lowest = SliderShownNumber(s, 0);
+    double highest = lowest;
+    for (int p = 1; p <= s.MaxValue(); ++p) {
+        const double shown = SliderShownNumber(s, p);
+        lowest = std::min(lowest, shown);
+        highest = std::max(highest, shown);
+    }
+    number = std::clamp(number, lowest, highest);
     int best = 0;
     for (int p = 1; p <= s.MaxValue(); ++p)
         if (std::abs(SliderShownNumber(s, p) - number) < std::abs(SliderShownNumber(s, best) - number))
