@@ -14,6 +14,7 @@
 #include <QAccessibleWidget>
 #include <QCoreApplication>
 #include <QHash>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QRegularExpression>
@@ -402,7 +403,36 @@ public:
         }
         if (form == ButtonForm::Push && b->ActionType() == 1)
             st.pressed = b->state() == 1;
+        if (b->findChild<QMenu*>(QString(), Qt::FindDirectChildrenOnly))
+            st.hasPopup = true;
         return st;
+    }
+
+    // A menu the button pops up (made with the button as its parent) is its child in the
+    // tree while it is open: a pop-up is no child of the application's windows, so this is
+    // where assistive technology finds its entries, as it finds a menu bar's menus below
+    // their entries.
+    QMenu* openMenu() const
+    {
+        const QList<QMenu*> menus = button()->findChildren<QMenu*>(QString(), Qt::FindDirectChildrenOnly);
+        for (QMenu* m : menus)
+            if (m->isVisible())
+                return m;
+        return nullptr;
+    }
+    int childCount() const override { return QAccessibleWidget::childCount() + (openMenu() ? 1 : 0); }
+    QAccessibleInterface* child(int index) const override
+    {
+        if (index == QAccessibleWidget::childCount())
+            if (QMenu* menu = openMenu())
+                return QAccessible::queryAccessibleInterface(menu);
+        return QAccessibleWidget::child(index);
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        if (QMenu* menu = openMenu(); menu && child && child->object() == menu)
+            return QAccessibleWidget::childCount();
+        return QAccessibleWidget::indexOfChild(child);
     }
 
     // The text a picture shows is the value, and the description too: AT-SPI carries

@@ -37,7 +37,7 @@ public:
     QAction* commLogAction() const { return commLog_; }
     QAction* menuVisibilityAction() const { return menuVisibility_; }
     // The hidden key menu "Key: -5" .. "Key: +5", shown as a pop-up by the key shift button.
-    QMenu* keyMenu() const { return keyMenu_; }
+    QMenu* keyMenu() const;
 
 signals:
     void fileRequested();
@@ -66,7 +66,7 @@ private:
     QMenu* tools_ = nullptr;
     QAction* commLog_ = nullptr;
     QAction* menuVisibility_ = nullptr;
-    QMenu* keyMenu_ = nullptr;
+    QPointer<QMenu> keyMenu_;
 };
 
 } // namespace vt

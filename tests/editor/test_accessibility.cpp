@@ -19,6 +19,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QLineEdit>
+#include <QMenu>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTest>
@@ -279,6 +280,45 @@ private slots:
                 }
             }
         }
+    }
+
+    // The key menu, opened by pressing the key button through its action, is found in the
+    // tree from the application down, below the button, with every entry named as shown;
+    // choosing an entry through its action shifts the key as a click does.
+    void keyMenuEntriesAreInTheTree()
+    {
+        EditorRig rig;
+        rig.StartOffline();
+        MBtnFlag* key = rig.controls().cmdTone;
+        QAccessibleInterface* button = Of(key);
+        QVERIFY(button->state().hasPopup);
+        button->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QMenu* menu = rig.frame->keyMenu();
+        QTRY_VERIFY(menu->isVisible());
+
+        QList<QAccessibleInterface*> tree;
+        Walk(Of(qApp), tree);
+        QStringList entries;
+        QAccessibleInterface* plus2 = nullptr;
+        for (QAccessibleInterface* iface : std::as_const(tree)) {
+            if (iface->role() != QAccessible::MenuItem || iface->parent()->object() != menu)
+                continue;
+            entries << iface->text(QAccessible::Name);
+            if (entries.last() == QLatin1String("Key: +2"))
+                plus2 = iface;
+        }
+        QCOMPARE(entries, (QStringList{"Key: -5", "Key: -4", "Key: -3", "Key: -2", "Key: -1", "Key: 0", "Key: +1",
+                                       "Key: +2", "Key: +3", "Key: +4", "Key: +5"}));
+        QCOMPARE(menu->parentWidget(), key);
+        QCOMPARE(button->indexOfChild(Of(menu)), button->childCount() - 1);
+
+        QVERIFY(plus2);
+        plus2->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QTRY_VERIFY(!menu->isVisible());
+        QCOMPARE(button->text(QAccessible::Value), QStringLiteral("Key: +2"));
+        // Closed, the menu has left the tree.
+        for (int i = 0; i < button->childCount(); ++i)
+            QVERIFY(button->child(i)->object() != menu);
     }
 
     // What a reader says for the values the processor holds.
