@@ -131,10 +131,17 @@ int RunRead(const QStringList& arguments)
         return Usage(kReadUsage);
 
     DeviceLink link;
-    // Read without recall: reading leaves the processor's working set as it is.
-    if (const int status = Exchange(link, [&] { return link.session().FullRead(0, true, ReadModeBlock); },
-                                    QStringLiteral("the full read did not complete")))
+    if (const int status = link.GoOnline())
         return status;
+    // Read without recall: reading leaves the processor's working set as it is.
+    link.BeginExchange();
+    const bool read = link.session().FullRead(0, true, ReadModeBlock);
+    link.EndExchange();
+    if (!read) {
+        const QString& problem = link.session().incompleteRead();
+        return link.LinkFailure(problem.isEmpty() ? QStringLiteral("the full read did not complete")
+                                                  : QStringLiteral("read incomplete: %1").arg(problem));
+    }
 
     ParamStore& store = link.store();
     QTextStream out(stdout);

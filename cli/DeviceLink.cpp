@@ -2,6 +2,7 @@
 
 #include "CliCommand.h"
 #include "link/LinkSession.h"
+#include "link/LinkTrace.h"
 #include "link/UsbComm.h"
 #include "model/ParamStore.h"
 
@@ -17,6 +18,12 @@ constexpr int kOnlineWaitMs = 3000;
 constexpr int kModeCount = 11;
 
 QString& ChosenPath()
+{
+    static QString path;
+    return path;
+}
+
+QString& ChosenTracePath()
 {
     static QString path;
     return path;
@@ -55,6 +62,11 @@ void ChooseDevicePath(const QString& path)
     ChosenPath() = path;
 }
 
+void ChooseTracePath(const QString& path)
+{
+    ChosenTracePath() = path;
+}
+
 DeviceLink::DeviceLink()
     : store_(std::make_unique<ParamStore>())
     , usb_(std::make_unique<USB_Comm>(DefaultHidBackends()))
@@ -74,6 +86,12 @@ DeviceLink::~DeviceLink()
 
 int DeviceLink::GoOnline()
 {
+    if (!ChosenTracePath().isEmpty() && !trace_.IsOpen()) {
+        QString error;
+        if (!trace_.Open(ChosenTracePath(), &error))
+            return Fail(ExitBadInput, error);
+        usb_->SetTrace(&trace_);
+    }
     QString path;
     if (const int status = PickDevice(usb_->MatchingDevices(), &path))
         return status;

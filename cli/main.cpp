@@ -57,7 +57,8 @@ const CliCommand kCommands[] = {
 };
 
 const char* const kDeviceOptionText =
-    "--device PATH  the device to use, as vtctl scan lists it (needed when several match)";
+    "--device PATH  the device to use, as vtctl scan lists it (needed when several match)\n"
+    "  --trace FILE   record every USB report of the exchange in FILE (JSON lines; see the manual)";
 
 const CliCommand* FindCommand(const QString& name)
 {
@@ -70,7 +71,7 @@ const CliCommand* FindCommand(const QString& name)
 void PrintCommandHelp(const CliCommand& c)
 {
     QTextStream out(stdout);
-    out << "usage: " << c.usage << (c.onDevice ? " [--device PATH]" : "") << "\n" << c.summary << "\n";
+    out << "usage: " << c.usage << (c.onDevice ? " [--device PATH] [--trace FILE]" : "") << "\n" << c.summary << "\n";
     if (c.onDevice)
         out << "  " << kDeviceOptionText << "\n";
 }
@@ -101,16 +102,25 @@ bool AsksForHelp(const QString& word)
     return word == QLatin1String("--help") || word == QLatin1String("-h");
 }
 
-// Takes "--device PATH" out of a device command's arguments.
-int TakeDeviceOption(QStringList& args)
+// Takes "--device PATH" and "--trace FILE" out of a device command's arguments.
+int TakeDeviceOptions(QStringList& args)
 {
-    const int at = int(args.indexOf(QStringLiteral("--device")));
-    if (at < 0)
-        return ExitOk;
-    if (at + 1 >= args.size() || args[at + 1].isEmpty())
-        return Fail(ExitBadInput, QStringLiteral("--device needs a PATH (see vtctl scan)"));
-    ChooseDevicePath(args[at + 1]);
-    args.remove(at, 2);
+    struct Option {
+        const char* name;
+        const char* needs;
+        void (*choose)(const QString&);
+    };
+    const Option options[] = {{"--device", "--device needs a PATH (see vtctl scan)", ChooseDevicePath},
+                              {"--trace", "--trace needs a FILE", ChooseTracePath}};
+    for (const Option& o : options) {
+        const int at = int(args.indexOf(QLatin1String(o.name)));
+        if (at < 0)
+            continue;
+        if (at + 1 >= args.size() || args[at + 1].isEmpty())
+            return Fail(ExitBadInput, QString::fromLatin1(o.needs));
+        o.choose(args[at + 1]);
+        args.remove(at, 2);
+    }
     return ExitOk;
 }
 
@@ -141,7 +151,7 @@ int RunCommandLine(QStringList args)
         return ExitOk;
     }
     if (command->onDevice) {
-        if (const int status = TakeDeviceOption(args))
+        if (const int status = TakeDeviceOptions(args))
             return status;
     }
     return command->run(args);

@@ -252,7 +252,8 @@ struct Emulator::Loop {
         std::optional<QByteArray> reply;
         {
             std::lock_guard lock(owner.modelMutex_);
-            reply = owner.processor_->HandleFrame(frame);
+            // A replayed trace answers with what the recorded processor answered.
+            reply = owner.replay_ ? owner.replay_->Answer(frame) : owner.processor_->HandleFrame(frame);
         }
         const int code = static_cast<std::uint8_t>(frame[1]);
         if (code == PasswordCommand && reply) {
@@ -261,7 +262,7 @@ struct Emulator::Loop {
                                              : frame[4] == PasswordChange ? "change"
                                                                           : "release"),
                                QLatin1String(KindName(frame[3])),
-                               QLatin1String(reply->at(1) == kAccepted ? "accepted" : "refused")));
+                               QLatin1String(reply->size() >= 2 && reply->at(1) == kAccepted ? "accepted" : "refused")));
         } else if (owner.options_.verbose) {
             owner.Log(QStringLiteral("command %1 A=%2 B=%3 C=%4, %5")
                           .arg(code)
@@ -460,6 +461,12 @@ bool Emulator::Start(QString* error)
     QString why;
     if (!options_.presetPath.isEmpty() && !processor_->LoadPreset(options_.presetPath, &why))
         return fail(why);
+    replay_.reset();
+    if (!options_.replayPath.isEmpty()) {
+        replay_ = std::make_unique<ReplayBook>();
+        if (!replay_->Load(options_.replayPath, &why))
+            return fail(why);
+    }
 
     const QString dir = options_.socketDir.isEmpty() ? vhid::DefaultSocketDir() : options_.socketDir;
     if (!vhid::EnsureSocketDir(dir, &why))

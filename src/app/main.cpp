@@ -21,12 +21,14 @@
 #include "link/CommLog.h"
 #include "link/LinkSession.h"
 #include "link/ui/CommIndicator.h"
+#include "link/ui/LinkTraceControl.h"
 #include "link/UsbComm.h"
 #include "model/ParamStore.h"
 #include "presets/ui/ModeLibraryWindow.h"
 #include "presets/ui/QtPresetDialogs.h"
 
 #include <QApplication>
+#include <QFileDialog>
 #include <QCommandLineParser>
 #include <QDir>
 #include <QMenuBar>
@@ -103,6 +105,12 @@ int main(int argc, char** argv)
                            }});
     QObject::connect(&frame, &vt::mdiMain::commLogRequested, &tools, &vt::ToolWindows::OpenCommIndicator);
     QObject::connect(&frame, &vt::mdiMain::menuVisibilityRequested, &tools, &vt::ToolWindows::OpenMenuShowFrm);
+    // Tools > Record Link Trace: every report to and from the processor, into a file of the user's.
+    vt::LinkTraceControl linkTrace(*frame.linkTraceAction(), usb, notifier, [&frame, dataFolder] {
+        return QFileDialog::getSaveFileName(&frame, QStringLiteral("Record Link Trace"),
+                                            QDir(dataFolder).filePath(QStringLiteral("veltrane-link-trace.jsonl")),
+                                            QStringLiteral("Link traces (*.jsonl);;All files (*)"));
+    });
 
     // The "File" window: the processor's stored modes and the preset files of the preset folder.
     vt::QtPresetDialogs presetDialogs(vt::PresetFolder(dataFolder), &frame);

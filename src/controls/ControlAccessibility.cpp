@@ -1,4 +1,5 @@
 #include "controls/ControlAccessibility.h"
+#include "model/FieldRanges.h"
 
 #include "controls/C_ProgressBar.h"
 #include "controls/ComboDropList.h"
@@ -629,7 +630,7 @@ int SliderPositionShowing(const MScrollBar& s, double number)
 
 QString BandStripDescription(const MScrollBar& s)
 {
-    const int qType = std::clamp(s.QType(), 0, 2);
+    const int qType = FilterShape(s.QType());
     const int q = std::clamp(qType == 0 ? s.q() : s.sQ(), 0, kQCount - 1);
     QString text = QStringLiteral("%1 Hz, Q %2, %3")
                        .arg(FrequencyText(std::clamp(s.Freq(), 0, kFrequencyCount - 1)), QText(q),

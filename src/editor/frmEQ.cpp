@@ -48,7 +48,7 @@ const QString kWindowContainer = QStringLiteral("frmEQ");
 const QString kTopStrip = QStringLiteral("Picture2");
 const QString kToolStrip = QStringLiteral("Picture4");
 // The stored mode's status text in the tool strip, right of the key button.
-const QRect kModeStatusRect(296, 4, 110, 22);
+const QRect kModeStatusRect(296, 4, 240, 22);
 
 } // namespace
 
@@ -288,6 +288,12 @@ void frmEQ::showModeStatus()
         if (IsSet(state.unsavedEdits)) {
             tip = QStringLiteral("Changes not saved into %1").arg(text);
             text += QStringLiteral(" *");
+        }
+        // A read that ended on a reply it could not use: the table is only partly the
+        // processor's, and the status says so instead of passing it off as its content.
+        if (link_ && !link_->incompleteRead().isEmpty()) {
+            text += QStringLiteral(" - read incomplete");
+            tip = QStringLiteral("Read incomplete: %1").arg(link_->incompleteRead());
         }
     }
     modeStatus_->setText(text);

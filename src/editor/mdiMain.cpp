@@ -49,6 +49,8 @@ mdiMain::mdiMain(ParamStore& store, QWidget* parent)
     tools_->setObjectName(QStringLiteral("toolsMenu"));
     commLog_ = tools_->addAction(QStringLiteral("Communication Log"));
     menuVisibility_ = tools_->addAction(QStringLiteral("Menu Visibility…"));
+    linkTrace_ = tools_->addAction(QStringLiteral("Record Link Trace…"));
+    linkTrace_->setCheckable(true);
     connect(commLog_, &QAction::triggered, this, [this] {
         if (loaded())
             emit commLogRequested();

@@ -3,7 +3,6 @@
 #include "common/Notifier.h"
 #include "link/CommLog.h"
 #include "link/FrameCodec.h"
-#include "link/ReplyShape.h"
 #include "link/RequestExchange.h"
 #include "link/UsbComm.h"
 #include "model/ParamStore.h"
@@ -22,9 +21,9 @@ LinkSession::LinkSession(ParamStore& store, Notifier& notifier, LinkTiming timin
     , notifier_(notifier)
     , timing_(timing)
     , parser_(*this)
-    , replyShape_(std::make_unique<ReplyShape>(store.ParamTable, store.GroupRange))
     , tmrCommBaseTicks_(new QTimer(this))
     , tmrStartSync_(new QTimer(this))
+    , scratch_(std::make_unique<SlotTable>())
 {
     RequestExchange::Hooks hooks;
     hooks.send = [this](const QByteArray& frame) {
@@ -36,16 +35,6 @@ LinkSession::LinkSession(ParamStore& store, Notifier& notifier, LinkTiming timin
     hooks.online = [this] { return IsSet(store_.state.online); };
     hooks.closing = [this] { return IsSet(store_.state.closing); };
     hooks.givenUp = [this] { dropLink(true); };
-    hooks.fits = [this](const QByteArray& frame, const QByteArray& payload) {
-        return replyShape_->Fits(frame, payload);
-    };
-    // The current mode: a harmless read whose two-byte reply no other request shares.
-    hooks.barrier = [this] {
-        LinkState none;
-        QByteArray frame;
-        BuildFrame(store_, none, ReadCurrentMode, 0, 0, frame);
-        return frame;
-    };
     exchange_ = new RequestExchange(std::move(hooks), timing_.replyTimeoutMs, timing_.tries, this);
 
     tmrCommBaseTicks_->setObjectName(QStringLiteral("tmrCommBaseTicks"));

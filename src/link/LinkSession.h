@@ -3,6 +3,7 @@
 #include "link/LinkState.h"
 #include "link/LinkTiming.h"
 #include "link/ReceiveParser.h"
+#include "model/ParamTypes.h"
 
 #include <QByteArray>
 #include <QList>
@@ -18,7 +19,6 @@ namespace vt {
 class CommLogSink;
 class Notifier;
 class ParamStore;
-class ReplyShape;
 class RequestExchange;
 class USB_Comm;
 
@@ -115,6 +115,10 @@ public:
     bool IsAwaiting() const;
     bool IsSyncPending() const { return syncPending_; }
     bool IsFullReadRunning() const { return fullReadRunning_; }
+    // Why the last full read ended early on a reply it could not use (a group of the
+    // wrong length or with values off their scales); empty when it completed or
+    // ended for another reason (the link dropped, the program closing).
+    const QString& incompleteRead() const { return readProblem_; }
     int status() const { return status_; }
     int watchdog() const { return watchdog_; }
     int blinkCounter() const { return blinkCounter_; }
@@ -149,6 +153,8 @@ signals:
     void transferProgress(int done, int total);
     // A full read starts: the recording window closes if it is open.
     void recordingWindowCloseRequested();
+    // A full read ended; problem says why it is incomplete, empty when it is not.
+    void readStatusChanged(const QString& problem);
     // A full read ended: reload the visible page from the store.
     void pageRefreshRequested();
     // A full read or an upload ended: the edit history is cleared.
@@ -180,7 +186,9 @@ private:
     // The command frame SendCommand sends; false when it cannot be built. Takes the
     // pending mode override, which belongs to this frame only.
     bool BuildCommand(int code, int modeArgument, int address, QByteArray& frame);
-    bool readGroup(int command, int side, int mode, int group);
+    enum class ReadStep { Read, SendFailed, Unusable };
+    static QString GroupName(int side, int group);
+    ReadStep readGroup(int command, int side, int mode, int group);
     void finishFullRead();
     void setUnsavedEdits(bool edited);
 
@@ -189,7 +197,6 @@ private:
     LinkTiming timing_;
     LinkState link_;
     ReceiveParser parser_;
-    std::unique_ptr<ReplyShape> replyShape_;
     RequestExchange* exchange_;
     QList<QByteArray> keyWrites_;  // frames of the key writes waiting for their replies
     QTimer* tmrCommBaseTicks_;
@@ -202,6 +209,8 @@ private:
     int status_ = StatusSearching;
     bool syncPending_ = false;
     bool fullReadRunning_ = false;
+    QString readProblem_;
+    std::unique_ptr<SlotTable> scratch_;  // a group reply is decoded here before it is taken
     bool startSyncEnabled_ = true;
     int watchdog_ = 0;
     int heartbeatCounter_ = 0;

@@ -2,6 +2,7 @@
 
 #include "link/HidReader.h"
 #include "link/HidapiBackend.h"
+#include "link/LinkTrace.h"
 #include "link/ReportInbox.h"
 #include "link/VirtualHidBackend.h"
 
@@ -200,6 +201,8 @@ bool USB_Comm::SendData(const QByteArray& data)
         report[0] = reportId;
         report[1] = static_cast<char>(n);
         std::memcpy(report.data() + 2, data.constData() + pos, static_cast<std::size_t>(n));
+        if (trace_)
+            trace_->ReportOut(report);
         if (!device_->WriteReport(report)) {
             DeviceLost();
             return false;
@@ -253,6 +256,8 @@ void USB_Comm::DeliverQueued()
         const QByteArray report = std::move(incoming_.front());
         incoming_.pop_front();
         ++stats_.reportsIn;
+        if (trace_)
+            trace_->ReportIn(report);
         if (report.size() < 2)
             continue;
         const int n = static_cast<std::uint8_t>(report[1]);

@@ -23,6 +23,7 @@
 namespace vt {
 
 class HidReader;
+class LinkTrace;
 class ReportInbox;
 
 struct UsbCommTiming {
@@ -94,6 +95,9 @@ public:
     // askProduct, a device whose listing has no product name is opened and asked for it.
     QList<HidDeviceInfo> MatchingDevices(bool askProduct = false);
 
+    // Where every report written and received is recorded; null for none. Not owned.
+    void SetTrace(LinkTrace* trace) { trace_ = trace; }
+
     UsbCommStats Stats() const;
     void ResetStats() { stats_ = {}; }
 
@@ -137,6 +141,7 @@ private:
     quint64 generation_ = 0;  // tells batches of an earlier open apart
     std::deque<QByteArray> incoming_;
     UsbCommStats stats_;
+    LinkTrace* trace_ = nullptr;
 };
 
 // hidapi first, then the virtual devices in vhid::DefaultSocketDir() (or socketDir).

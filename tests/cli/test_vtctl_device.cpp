@@ -1,6 +1,7 @@
 // vtctl's device commands as a user runs them: the real vtctl and the real
 // emulator as child processes, meeting in a private virtual device folder.
 
+#include "Emulator.h"
 #include "VirtualPeer.h"
 #include "link/VirtualHidProtocol.h"
 #include "model/ParamStore.h"
@@ -9,6 +10,7 @@
 #include "support/SlotValues.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
@@ -345,6 +347,66 @@ for word in "${COMPREPLY[@]}"; do eval "printf '%s
         const Run run = vtctl({"info"});
         QCOMPARE(run.status, 3);
         QCOMPARE(run.err, QByteArray("vtctl: the device did not answer\n"));
+    }
+
+    // A trace recorded with --trace against a processor answering in any form replays:
+    // the emulator answering from the trace gives the same read, and the same upload
+    // and edit are acknowledged.
+    void traceRecordsAndReplays_data()
+    {
+        QTest::addColumn<QString>("form");
+        for (const char* form : {"echo", "hash", "byte", "long", "random"})
+            QTest::newRow(form) << QString::fromLatin1(form);
+    }
+    void traceRecordsAndReplays()
+    {
+        QFETCH(QString, form);
+        const QString preset = scrambledPreset(path("given.VT"), 5);
+        const QString upload = scrambledPreset(path("upload.VT"), 8);
+        QVERIFY(startEmulator({"--preset", preset, "--mode", "4", "--reply-form", form}));
+        QCOMPARE(vtctl({"read", "-o", path("recorded.VT"), "--trace", path("read.jsonl")}).status, 0);
+        QCOMPARE(vtctl({"upload", upload, "--mode", "2", "--trace", path("upload.jsonl")}).status, 0);
+        QCOMPARE(vtctl({"set", "2560", "44", "--trace", path("set.jsonl")}).status, 0);
+        QFile trace(path("read.jsonl"));
+        QVERIFY(trace.open(QIODevice::ReadOnly));
+        QVERIFY(trace.readLine().startsWith("{\"format\":\"veltrane-link-trace\""));
+        trace.close();
+
+        for (const char* name : {"read.jsonl", "upload.jsonl", "set.jsonl"}) {
+            cleanup();
+            QVERIFY(startEmulator({"--replay", path(QString::fromLatin1(name))}));
+            if (qstrcmp(name, "read.jsonl") == 0) {
+                const Run run = vtctl({"read", "-o", path("replayed.VT")});
+                QCOMPARE(run.status, 0);
+                QCOMPARE(run.out, QByteArray("mode: Mode 4\n"));
+                QFile a(path("recorded.VT")), b(path("replayed.VT"));
+                QVERIFY(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly));
+                QVERIFY(a.readAll() == b.readAll());
+            } else if (qstrcmp(name, "upload.jsonl") == 0) {
+                QCOMPARE(vtctl({"upload", upload, "--mode", "2"}).status, 0);
+            } else {
+                QCOMPARE(vtctl({"set", "2560", "44"}).status, 0);
+                // An edit the trace does not hold gets no answer.
+                QCOMPARE(vtctl({"set", "2560", "45"}).status, 3);
+            }
+        }
+    }
+
+    // A processor whose group the read cannot use: one line naming the group, exit 3.
+    void readOfAnUnusableGroupExitsThree()
+    {
+        emu::EmulatorOptions options;
+        options.socketDir = path(QStringLiteral("veltrane-vhid"));
+        emu::Emulator device(options);
+        QString error;
+        QVERIFY2(device.Start(&error), qPrintable(error));
+        device.Modify([](emu::Processor& p) { p.StoredMode(p.CurrentMode())[kSlotSing][2560].value = 62499; });
+        const Run run = vtctl({"read"});
+        device.Stop();
+        QCOMPARE(run.status, 3);
+        QVERIFY(run.out.isEmpty());
+        QCOMPARE(run.err.count('\n'), 1);
+        QVERIFY2(run.err.startsWith("vtctl: read incomplete: group 10: address 2560"), run.err.constData());
     }
 };
 

@@ -103,9 +103,12 @@ class TestEmulatorLink : public QObject {
     std::unique_ptr<Emulator> emulator;
     std::unique_ptr<Host> host;
 
+    // These tests look at the replies byte by byte: the emulator answers in the form
+    // that echoes the command code.
     void StartEmulator(EmulatorOptions options = {})
     {
         options.socketDir = dir->path();
+        options.processor.replyForm = ReplyForm::Echo;
         emulator = std::make_unique<Emulator>(options);
         QString error;
         QVERIFY2(emulator->Start(&error), qPrintable(error));
@@ -272,7 +275,7 @@ private slots:
         QProcess process;
         process.setProgram(QStringLiteral(VELTRANE_EMULATOR_PATH));
         process.setArguments({"--socket-dir", dir->path(), "--name", "prog", "--variant", "B", "--interval-ms", "0",
-                              "--admin-password", "123123"});
+                              "--admin-password", "123123", "--reply-form", "echo"});
         process.start();
         QVERIFY(process.waitForStarted());
         QTRY_VERIFY(process.canReadLine());
