@@ -2,6 +2,7 @@
 
 #include "CliCommand.h"
 #include "DeviceLink.h"
+#include "ShownText.h"
 #include "link/FrameCodec.h"
 #include "link/LinkSession.h"
 #include "link/UsbComm.h"
@@ -94,7 +95,7 @@ int RunScan(const QStringList& args)
     QTextStream out(stdout);
     for (const HidDeviceInfo& d : devices) {
         out << QStringLiteral("%1:%2").arg(d.vendorId, 4, 16, QLatin1Char('0')).arg(d.productId, 4, 16, QLatin1Char('0'))
-            << "  " << d.product << "  " << d.path << "\n";
+            << "  " << Shown(d.product) << "  " << Shown(d.path, kShownPathLength) << "\n";
     }
     return ExitOk;
 }

@@ -6,6 +6,7 @@
 #include "DeviceLink.h"
 #include "PlotCommand.h"
 #include "ResponseCommand.h"
+#include "ShownText.h"
 #include "TableCommands.h"
 
 #include <QApplication>
@@ -13,13 +14,15 @@
 #include <QTextStream>
 
 #include <algorithm>
+#include <cstdio>
 #include <memory>
 
 namespace vt::cli {
 
 int Fail(int status, const QString& text)
 {
-    QTextStream(stderr) << "vtctl: " << text << Qt::endl;
+    // Messages quote words, names and keys from outside: one escaped line of sane length.
+    QTextStream(stderr) << "vtctl: " << Shown(text, kShownMessageLength) << Qt::endl;
     return status;
 }
 
@@ -78,7 +81,7 @@ int RunHelp(const QStringList& args)
     if (args.size() == 1) {
         const CliCommand* c = FindCommand(args[0]);
         if (!c)
-            return Fail(ExitBadInput, QStringLiteral("unknown command '%1' (try 'vtctl help')").arg(args[0]));
+            return Fail(ExitBadInput, QStringLiteral("unknown command '%1' (try 'vtctl help')").arg(Shown(args[0])));
         PrintCommandHelp(*c);
         return ExitOk;
     }
@@ -124,6 +127,49 @@ int TakeDeviceOptions(QStringList& args)
 } // namespace
 } // namespace vt::cli
 
+namespace vt::cli {
+namespace {
+
+int RunCommandLine(QStringList args)
+{
+    if (args.isEmpty()) {
+        RunHelp({});
+        return ExitBadInput;
+    }
+    const QString name = args.takeFirst();
+    if (AsksForHelp(name))
+        return RunHelp({});
+    if (name == QLatin1String("--version")) {
+        QTextStream(stdout) << "vtctl " << QCoreApplication::applicationVersion() << "\n";
+        return ExitOk;
+    }
+    const CliCommand* command = FindCommand(name);
+    if (!command)
+        return Fail(ExitBadInput, QStringLiteral("unknown command '%1' (try 'vtctl help')").arg(Shown(name)));
+    if (std::any_of(args.begin(), args.end(), AsksForHelp)) {
+        PrintCommandHelp(*command);
+        return ExitOk;
+    }
+    if (command->onDevice) {
+        if (const int status = TakeDeviceOptions(args))
+            return status;
+    }
+    return command->run(args);
+}
+
+// Output that never reached standard output (a full disk, a closed file) is no result: a
+// script must not take the command for done.
+int CheckedOutput(int status)
+{
+    const bool failed = std::fflush(stdout) != 0 || std::ferror(stdout) != 0;
+    if (failed && (status == ExitOk || status == ExitDiffers))
+        return Fail(ExitBadInput, QStringLiteral("cannot write to standard output"));
+    return status;
+}
+
+} // namespace
+} // namespace vt::cli
+
 int main(int argc, char** argv)
 {
     using namespace vt::cli;
@@ -138,28 +184,5 @@ int main(int argc, char** argv)
     }
     QCoreApplication::setApplicationName(QStringLiteral("vtctl"));
     QCoreApplication::setApplicationVersion(QStringLiteral(VELTRANE_VERSION));
-    QStringList args = QCoreApplication::arguments().mid(1);
-    if (args.isEmpty()) {
-        RunHelp({});
-        return ExitBadInput;
-    }
-    const QString name = args.takeFirst();
-    if (AsksForHelp(name))
-        return RunHelp({});
-    if (name == QLatin1String("--version")) {
-        QTextStream(stdout) << "vtctl " << QCoreApplication::applicationVersion() << "\n";
-        return ExitOk;
-    }
-    const CliCommand* command = FindCommand(name);
-    if (!command)
-        return Fail(ExitBadInput, QStringLiteral("unknown command '%1' (try 'vtctl help')").arg(name));
-    if (std::any_of(args.begin(), args.end(), AsksForHelp)) {
-        PrintCommandHelp(*command);
-        return ExitOk;
-    }
-    if (command->onDevice) {
-        if (const int status = TakeDeviceOptions(args))
-            return status;
-    }
-    return command->run(args);
+    return CheckedOutput(RunCommandLine(QCoreApplication::arguments().mid(1)));
 }

@@ -194,6 +194,10 @@ int main(int argc, char** argv)
             QCoreApplication::quit();
         else if (command.kind != FaultCommand::None)
             emulator.Execute(command);
+    }, [](qint64 length) {
+        Print(QStringLiteral("a line of %1 bytes is no command (at most %2), ignored")
+                  .arg(length)
+                  .arg(CommandInput::kMaxLineBytes));
     });
     if (!platform::StopRequested())
         app.exec();

@@ -99,7 +99,9 @@ int main(int argc, char** argv)
     settings.Attach(frame, *window, session);
     QObject::connect(&session, &vt::LinkSession::busyChanged, frame.menuBar(),
                      [&frame](bool busy) { frame.menuBar()->setEnabled(!busy); });
-    vt::ToolWindows tools({frame, commLog, QDir(dataFolder).filePath(vt::CommIndicator::kLogFileName), catalogue,
+    // No data folder at all: no log file, rather than one in whatever folder the editor started in.
+    const QString logFile = dataFolder.isEmpty() ? QString() : QDir(dataFolder).filePath(vt::CommIndicator::kLogFileName);
+    vt::ToolWindows tools({frame, commLog, logFile, catalogue,
                            menuFlags, hidden, [w = QPointer<vt::frmEQ>(window)] {
                                if (w)
                                    w->pages().RefreshPage();

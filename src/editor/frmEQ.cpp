@@ -214,7 +214,8 @@ void frmEQ::Load(const QSize& screenSize)
     // 2.
     store.state.mainWindowLoaded = kTrue;
     // 3. Preset folder.
-    QDir().mkpath(QDir(services_.programFolder).filePath(QStringLiteral("Tarvo")));
+    if (!services_.programFolder.isEmpty())
+        QDir().mkpath(QDir(services_.programFolder).filePath(QStringLiteral("Tarvo")));
     // 4. A built program never switches the device simulator on.
     // 5. Page containers and the graph area were placed by createChildren.
     // 8. Parameter defaults and the group table.

@@ -39,7 +39,7 @@ public:
     // Checkable: records the link's traffic while ticked (wired by the program).
     QAction* linkTraceAction() const { return linkTrace_; }
     // The hidden key menu "Key: -5" .. "Key: +5", shown as a pop-up by the key shift button.
-    QMenu* keyMenu() const { return keyMenu_; }
+    QMenu* keyMenu() const;
 
 signals:
     void fileRequested();
@@ -69,7 +69,7 @@ private:
     QAction* commLog_ = nullptr;
     QAction* menuVisibility_ = nullptr;
     QAction* linkTrace_ = nullptr;
-    QMenu* keyMenu_ = nullptr;
+    QPointer<QMenu> keyMenu_;
 };
 
 } // namespace vt

@@ -12,10 +12,13 @@
 #include "presets/PresetFile.h"
 #include "support/SlotValues.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QCoreApplication>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -262,6 +265,79 @@ private slots:
         const Run run = vtctl({"info"});
         QCOMPARE(run.status, 3);
         QCOMPARE(run.err, "vtctl: device virtual:" + tiny.Path().toUtf8() + " has unusable report lengths\n");
+    }
+
+    // What a device names itself is printed escaped and cut: one line per device, and no
+    // control character of it reaches the terminal.
+    void productNameIsShownEscaped()
+    {
+        const QString socketDir = path(QStringLiteral("veltrane-vhid"));
+        QString why;
+        QVERIFY2(vhid::EnsureSocketDir(socketDir, &why), qPrintable(why));
+        VirtualPeer::Options options;
+        options.tag = QStringLiteral("loud");
+        options.product = QStringLiteral("\x1b[2J\r\nfake line\u202e") + QString(60000, QLatin1Char('A'));
+        VirtualPeer peer(socketDir, options);
+        QVERIFY(peer.Listen());
+        const Run run = vtctl({"scan"});
+        QCOMPARE(run.status, 0);
+        QCOMPARE(run.out.count('\n'), 1);
+        QVERIFY2(run.out.startsWith("0483:5750  \\x1b[2J\\x0d\\x0afake line\\u202eAAA"), run.out.left(200).constData());
+        QVERIFY2(run.out.size() < 400, run.out.left(400).constData());
+        QVERIFY(run.out.contains(QStringLiteral("(%1 characters)").arg(options.product.size()).toUtf8()));
+        QVERIFY(run.out.endsWith("  virtual:" + peer.Path().toUtf8() + "\n"));
+    }
+
+    // Completing --device offers the scanned paths quoted and runs nothing that a device's
+    // path or name carries.
+    void deviceCompletionRunsNothing()
+    {
+        const QString bash = QStandardPaths::findExecutable(QStringLiteral("bash"));
+        if (bash.isEmpty())
+            QSKIP("no bash here");
+        const QString socketDir = path(QStringLiteral("veltrane-vhid"));
+        QString why;
+        QVERIFY2(vhid::EnsureSocketDir(socketDir, &why), qPrintable(why));
+        VirtualPeer::Options named;
+        named.tag = QStringLiteral("$(touch${IFS}PWNED)");
+        VirtualPeer byPath(socketDir, named);
+        QVERIFY(byPath.Listen());
+        VirtualPeer::Options worded;
+        worded.tag = QStringLiteral("plain");
+        worded.product = QStringLiteral("x\n$(touch${IFS}PWNED2) `touch${IFS}PWNED3`");
+        VirtualPeer byName(socketDir, worded);
+        QVERIFY(byName.Listen());
+
+        QTemporaryDir work;
+        // _init_completion comes with the bash-completion package: its part, as it fills the words.
+        const QString script = QStringLiteral(R"(
+_init_completion() { words=("${COMP_WORDS[@]}"); cword=$COMP_CWORD; cur=${COMP_WORDS[COMP_CWORD]}; prev=${COMP_WORDS[COMP_CWORD-1]}; }
+_filedir() { :; }
+source "$1"
+COMP_WORDS=(vtctl info --device "$2"); COMP_CWORD=3
+_vtctl
+for word in "${COMPREPLY[@]}"; do eval "printf '%s
+' $word"; done
+)");
+        QProcess p;
+        QProcessEnvironment env = environment();
+        env.insert(QStringLiteral("PATH"), QFileInfo(QStringLiteral(VTCTL_PATH)).absolutePath() + QLatin1Char(':')
+                                               + env.value(QStringLiteral("PATH")));
+        p.setProcessEnvironment(env);
+        p.setWorkingDirectory(work.path());
+        const auto complete = [&](const QString& typed) {
+            p.start(bash, {QStringLiteral("-c"), script, QStringLiteral("bash"), QStringLiteral(VTCTL_COMPLETION), typed});
+            p.waitForFinished(60000);
+            return QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        };
+        QStringList offered = complete(QString());
+        offered.sort();
+        QStringList paths{QStringLiteral("virtual:") + byPath.Path(), QStringLiteral("virtual:") + byName.Path()};
+        paths.sort();
+        QCOMPARE(offered, paths);
+        QCOMPARE(complete(QStringLiteral("virtual:") + byName.Path().left(byName.Path().size() - 3)),
+                 QStringList{QStringLiteral("virtual:") + byName.Path()});
+        QVERIFY2(QDir(work.path()).entryList(QDir::Files).isEmpty(), qPrintable(QDir(work.path()).entryList().join(' ')));
     }
 
     // A device that does not answer the search counts as missing.
