@@ -198,7 +198,7 @@ void MScrollBar::RaiseEventScroll()
 
 bool MScrollBar::carriesSignFlag() const
 {
-    return type_ == 0 || hScrollSize_ == 3;
+    return SliderCarriesSignFlag(type_, hScrollSize_);
 }
 
 bool MScrollBar::validValueType() const

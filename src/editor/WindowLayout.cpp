@@ -2,6 +2,7 @@
 
 #include "common/Rounding.h"
 #include "model/ParamStore.h"
+#include "model/ValueScales.h"
 
 #include <QDir>
 #include <QFile>
@@ -18,12 +19,6 @@
 
 namespace vt {
 namespace {
-
-// Slider types 0 and 1 ignore the layout's scale: faders are volumes, strips are gains.
-constexpr int kFaderValueType = 10;
-constexpr int kFaderMaxValue = 150;
-constexpr int kStripValueType = 15;
-constexpr int kStripMaxValue = 360;
 
 template <typename T>
 struct Named {
@@ -230,11 +225,12 @@ bool ReadControl(const QJsonObject& o, const QString& where, ControlSpec* c, QSt
     case ControlKind::Slider:
         c->ScrollBarType = named.integer("ScrollBarType", 0);
         c->ValueType = named.integer("ValueType", 0);
-        c->MaxValue = std::max(1, named.integer("MaxValue", 80));
-        if (c->ScrollBarType == 0) {
+        c->MaxValue = std::max(1, named.integer("MaxValue", kDefaultSliderMaxValue));
+        // Slider types 0 and 1 ignore the layout's scale: faders are volumes, strips are gains.
+        if (c->ScrollBarType == kFaderScrollBarType) {
             c->ValueType = kFaderValueType;
             c->MaxValue = kFaderMaxValue;
-        } else if (c->ScrollBarType == 1) {
+        } else if (c->ScrollBarType == kStripScrollBarType) {
             c->ValueType = kStripValueType;
             c->MaxValue = kStripMaxValue;
         }

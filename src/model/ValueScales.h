@@ -16,6 +16,22 @@ constexpr int kSignFlagOffset = 250;
 
 constexpr int kValueTypeCount = 17;  // codes 0 .. 16
 
+// Slider types 0 and 1 ignore a layout's scale: faders are volumes, strips are gains.
+constexpr int kFaderScrollBarType = 0;
+constexpr int kStripScrollBarType = 1;
+constexpr int kFaderValueType = 10;
+constexpr int kFaderMaxValue = 150;
+constexpr int kStripValueType = 15;
+constexpr int kStripMaxValue = 360;
+// A slider's MaxValue when its layout gives none.
+constexpr int kDefaultSliderMaxValue = 80;
+// The faders and the sliders with a sign button (HScrollSize 3) keep the sign flag in
+// their stored value.
+constexpr bool SliderCarriesSignFlag(int scrollBarType, int hScrollSize)
+{
+    return scrollBarType == kFaderScrollBarType || hScrollSize == 3;
+}
+
 // Plain decimal, no exponent, no trailing zeros (19.7, 1020, 20200). Every int has a
 // text: an index outside the table shows the table's nearer end.
 QString FrequencyText(int index);
