@@ -6,7 +6,7 @@
 #include "link/FrameCodec.h"
 #include "link/LinkSession.h"
 #include "link/UsbComm.h"
-#include "model/FieldRanges.h"
+#include "model/AddressScales.h"
 #include "model/ParamStore.h"
 #include "model/ProcessorMap.h"
 #include "presets/PresetFile.h"
@@ -199,8 +199,9 @@ int RunUpload(const QStringList& arguments)
     const bool ok = link.session().UploadMode(mode);
     link.EndExchange();
     if (!ok) {
-        // A table that cannot be encoded never reached the device: bad input.
-        if (link.notifier().last == LinkSession::kUploadErrorText)
+        // A table that cannot be encoded never reached the device: bad input. A write that
+        // failed midway shows the same text but drops the link.
+        if (link.notifier().last == LinkSession::kUploadErrorText && IsSet(link.store().state.online))
             return Fail(ExitBadInput, QStringLiteral("%1 (a value in %2 cannot be sent)").arg(link.notifier().last, args[0]));
         return link.LinkFailure(QStringLiteral("the upload did not complete"));
     }
@@ -243,10 +244,10 @@ int RunSet(const QStringList& arguments)
     ParamSlot& item = store.ParamTable[slot][address];
     if (!IsSet(item.defined) || item.kind != KindPlain)
         return Fail(ExitBadInput, QStringLiteral("address %1 is not a plain item").arg(address));
-    const FieldRange scale = ValueRange(item.kind);
+    const AddressScale scale = ScaleOfAddress(address, item.kind);
     if (!scale.contains(value))
-        return Fail(ExitBadInput, QStringLiteral("%1 is off the scale of address %2 (%3 .. %4)")
-                                      .arg(value).arg(address).arg(scale.min).arg(scale.max));
+        return Fail(ExitBadInput,
+                    QStringLiteral("%1 is off the scale of address %2: %3").arg(value).arg(address).arg(scale.describe()));
     item.value = value;
     if (address < kDeviceWideFirst && !IsSet(item.perBassMode))
         store.ParamTable[1 - slot][address].value = value;

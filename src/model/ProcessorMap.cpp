@@ -1,7 +1,7 @@
 #include "model/ProcessorMap.h"
 
+#include "model/AddressScales.h"
 #include "model/DefaultMap.h"
-#include "model/FieldRanges.h"
 
 #include <memory>
 
@@ -45,8 +45,12 @@ bool FitsProcessorMap(const SlotTable& table, QString* problem)
                 continue;
             if (mine.kind != theirs.kind)
                 return fail(slot, address, QStringLiteral("kind %1, the processor's is %2").arg(int(mine.kind)).arg(int(theirs.kind)));
-            if (!InFieldRange(mine))
-                return fail(slot, address, QStringLiteral("a value off its scale"));
+            QString field;
+            if (!OnAddressScale(address, mine, &field)) {
+                const QString scale = mine.kind == KindEqBand ? QStringLiteral("its field range")
+                                                              : QStringLiteral("its scale %1").arg(ScaleOfAddress(address, mine.kind).describe());
+                return fail(slot, address, QStringLiteral("%1 beyond %2").arg(field, scale));
+            }
         }
     }
     return true;

@@ -7,6 +7,7 @@
 #include "link/UsbComm.h"
 #include "link/VirtualHidBackend.h"
 #include "link/VirtualHidProtocol.h"
+#include "model/AddressScales.h"
 #include "model/ParamStore.h"
 #include "VtctlRun.h"
 #include "presets/PresetFile.h"
@@ -22,6 +23,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 
 using namespace vt;
@@ -50,7 +52,9 @@ void Scramble(SlotTable& t, int seed)
                 s.qIndex = n % 101;
                 s.bandOff = ToFlag(n % 3 == 0);
             } else {
-                s.value = n % 80;
+                // Somewhere on the address's scale, as the processor takes it.
+                const AddressScale scale = ScaleOfAddress(a, s.kind);
+                s.value = scale.range.min + n % std::min(80, scale.range.max - scale.range.min + 1);
             }
         }
     }
@@ -491,6 +495,96 @@ for word in "${COMPREPLY[@]}"; do eval "printf '%s
         QVERIFY(refused.waitForFinished(10000));
         QVERIFY(refused.exitCode() != 0);
         QVERIFY(refused.readAllStandardError().contains("does not fit the processor: address 2560"));
+    }
+
+    // Each address has its own scale, the one its slider offers (or its field's range where
+    // none shows it): `set` refuses a value beyond it with one line naming both, exit 2, and
+    // takes one at its ends.
+    void setChecksTheAddressScale_data()
+    {
+        QTest::addColumn<int>("address");
+        QTest::addColumn<int>("value");
+        QTest::addColumn<QString>("refusal");  // empty: taken
+        const QString master = QStringLiteral("off the scale of address 2560: 0 .. 80, value type 0, top position 80");
+        QTest::newRow("master volume 999") << 2560 << 999 << master;
+        QTest::newRow("master volume 81") << 2560 << 81 << master;
+        QTest::newRow("master volume 80") << 2560 << 80 << QString();
+        const QString fader = QStringLiteral(
+            "off the scale of address 2048: 0 .. 200 (plus 250 with the sign flag), value type 10, top position 150");
+        QTest::newRow("fader between its halves") << 2048 << 230 << fader;
+        QTest::newRow("fader beyond the sign flag's half") << 2048 << 451 << fader;
+        QTest::newRow("fader at the top with the sign flag") << 2048 << 450 << QString();
+        const QString reverb = QStringLiteral("off the scale of address 786: 298 .. 362, value type 6, top position 14000");
+        QTest::newRow("reverb damping below its start") << 786 << 297 << reverb;
+        QTest::newRow("reverb damping past the table") << 786 << 363 << reverb;
+        QTest::newRow("reverb damping at the table's end") << 786 << 362 << QString();
+        QTest::newRow("no slider: the field's range") << 17 << 62499
+                                                      << QStringLiteral("off the scale of address 17: 0 .. 900, the field's range");
+    }
+    void setChecksTheAddressScale()
+    {
+        QFETCH(int, address);
+        QFETCH(int, value);
+        QFETCH(QString, refusal);
+        QVERIFY(startEmulator({"--mode", "2"}));
+        const Run set = vtctl({"set", QString::number(address), QString::number(value)});
+        if (refusal.isEmpty()) {
+            QVERIFY2(set.status == 0, set.err.constData());
+            return;
+        }
+        QCOMPARE(set.status, 2);
+        QCOMPARE(QString::fromUtf8(set.err), QStringLiteral("vtctl: %1 is %2\n").arg(value).arg(refusal));
+    }
+
+    // A preset file with a value beyond its address's scale is refused whole by `upload`
+    // (exit 2, nothing sent) and by the emulator's --preset, naming the address and field.
+    void filesBeyondAnAddressScaleAreRefused_data()
+    {
+        QTest::addColumn<int>("slot");
+        QTest::addColumn<int>("address");
+        QTest::addColumn<int>("value");
+        QTest::addColumn<QString>("problem");
+        QTest::newRow("master volume 900") << kSlotSing << 2560 << 900
+                                           << "address 2560 (SING): value beyond its scale 0 .. 80, value type 0, top position 80";
+        QTest::newRow("master volume 81") << kSlotSing << 2560 << 81
+                                          << "address 2560 (SING): value beyond its scale 0 .. 80, value type 0, top position 80";
+        QTest::newRow("DISCO threshold") << kSlotDisco << 1042 << 401
+                                         << "address 1042 (DISCO): value beyond its scale 0 .. 400, value type 12, top position 400";
+        QTest::newRow("reverb damping below its start") << kSlotSing << 786 << 10
+                                                        << "address 786 (SING): value beyond its scale 298 .. 362, value type 6, top position 14000";
+    }
+    void filesBeyondAnAddressScaleAreRefused()
+    {
+        QFETCH(int, slot);
+        QFETCH(int, address);
+        QFETCH(int, value);
+        QFETCH(QString, problem);
+        auto store = std::make_unique<ParamStore>();
+        store->BuildDefaults();
+        auto table = std::make_unique<SlotTable>(store->ParamTable);
+        (*table)[slot][address].value = value;
+        const QString file = path(QStringLiteral("beyond.VT"));
+        QVERIFY(WritePresetFile(file, *table));
+
+        QVERIFY(startEmulator({"--mode", "2"}));
+        const Run upload = vtctl({"upload", file, "--mode", "2", "--stats"});
+        QCOMPARE(upload.status, 2);
+        QVERIFY2(upload.err.contains(QStringLiteral("does not fit the processor: %1; nothing was sent\n").arg(problem).toUtf8()),
+                 upload.err.constData());
+        QVERIFY(upload.out.isEmpty());  // no exchange, not even its statistics
+        QCOMPARE(vtctl({"read", "-o", path("after.VT")}).status, 0);
+        SlotTable after;
+        QVERIFY(ReadPresetFile(path("after.VT"), after));
+        QCOMPARE(after[slot][address].value, store->ParamTable[slot][address].value);
+        cleanup();
+
+        QProcess refused;
+        refused.setProcessEnvironment(environment());
+        refused.start(QStringLiteral(VELTRANE_EMULATOR_PATH), {"--preset", file});
+        QVERIFY(refused.waitForFinished(10000));
+        QVERIFY(refused.exitCode() != 0);
+        const QByteArray said = refused.readAllStandardError();
+        QVERIFY2(said.contains(problem.toUtf8()), said.constData());
     }
 
     // Finding no device says why when there is a reason: a device folder others could

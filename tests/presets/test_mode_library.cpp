@@ -451,6 +451,7 @@ private slots:
         QTest::addColumn<QString>("content");
         QTest::newRow("random bytes") << "random";
         QTest::newRow("a plain item made a band") << "kind";
+        QTest::newRow("a master volume beyond its scale") << "scale";
     }
     void aFileThatDoesNotFitTheProcessorIsRefused()
     {
@@ -468,7 +469,10 @@ private slots:
             file.write(bytes);
         } else {
             auto table = std::make_unique<SlotTable>(f.store().ParamTable);
-            (*table)[kSlotSing][2560].kind = KindEqBand;
+            if (content == QLatin1String("kind"))
+                (*table)[kSlotSing][2560].kind = KindEqBand;
+            else
+                (*table)[kSlotSing][2560].value = 81;  // the slider ends at 80
             QVERIFY(WritePresetFile(path, *table));
         }
         f.dialogs.answer = path;
@@ -480,6 +484,9 @@ private slots:
                  qPrintable(f.rig.notifier.all.first()));
         if (content == QLatin1String("kind"))
             QVERIFY(f.rig.notifier.all.first().contains("address 2560 (SING): kind 1"));
+        if (content == QLatin1String("scale"))
+            QVERIFY2(f.rig.notifier.all.first().contains("address 2560 (SING): value beyond its scale 0 .. 80"),
+                     qPrintable(f.rig.notifier.all.first()));
         QCOMPARE(f.Codes(), QList<int>{});
         QVERIFY(EncodePresetTable(f.store().TransferTable) == transfer);
     }
