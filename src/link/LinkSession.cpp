@@ -137,8 +137,15 @@ int LinkSession::framesSent() const
 
 void LinkSession::sendRaw(const QByteArray& bytes)
 {
-    if (sendData_)
-        sendData_(bytes);
+    if (!sendData_)
+        return;
+    // A transport that fails to write loses the device before it returns (Plug(false)
+    // comes inside the call): that drop is a write error, not a silence.
+    writing_ = true;
+    const bool written = sendData_(bytes);
+    writing_ = false;
+    if (!written && uploading_ && IsSet(store_.state.online))
+        dropLink(true, true);
 }
 
 void LinkSession::setStatus(int status)
@@ -147,7 +154,7 @@ void LinkSession::setStatus(int status)
     emit statusChanged(status);
 }
 
-void LinkSession::dropLink(bool showMessage)
+void LinkSession::dropLink(bool showMessage, bool writeError)
 {
     // Offline first: the message box runs events, and the link must not be
     // dropped (and reported) a second time meanwhile.
@@ -155,7 +162,9 @@ void LinkSession::dropLink(bool showMessage)
     store_.state.online = kFalse;
     exchange_->LinkDropped();
     setStatus(StatusSearching);
-    if (tell)
+    if (tell && writeError)
+        notifier_.error(kUploadErrorText);
+    else if (tell)
         notifier_.warn(kTimeOutText);
 }
 
@@ -192,7 +201,7 @@ void LinkSession::DataArrival(const QByteArray& bytes)
 void LinkSession::Plug(bool plugged)
 {
     if (!plugged && IsSet(store_.state.online))
-        dropLink(true);
+        dropLink(true, writing_ && uploading_);
 }
 
 bool LinkSession::LinkOnline() const

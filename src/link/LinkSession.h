@@ -186,8 +186,9 @@ private:
 
     void sendRaw(const QByteArray& bytes);
     void setStatus(int status);
-    // Drops the link; the time-out message is shown unless closing.
-    void dropLink(bool showMessage);
+    // Drops the link; the time-out message (for a write that failed during an upload,
+    // the upload's write error) is shown unless closing.
+    void dropLink(bool showMessage, bool writeError = false);
     // The command frame SendCommand sends; false when it cannot be built. Takes the
     // pending mode override, which belongs to this frame only.
     bool BuildCommand(int code, int modeArgument, int address, QByteArray& frame);
@@ -226,6 +227,8 @@ private:
     quint64 writesAsked_ = 0;              // WriteParam calls since the start
     std::unique_ptr<SlotTable> scratch_;  // a group reply is decoded here before it is taken
     bool startSyncEnabled_ = true;
+    bool uploading_ = false;  // UploadMode is sending its frames
+    bool writing_ = false;    // a frame is being handed to the transport
     int watchdog_ = 0;
     int heartbeatCounter_ = 0;
     int searchCounter_ = 0;

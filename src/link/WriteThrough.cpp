@@ -108,6 +108,8 @@ bool LinkSession::UploadMode(int mode)
 
     bool ok = encoded;
     if (encoded) {
+        // A frame the transport fails to write ends the upload with the write error.
+        uploading_ = true;
         for (int i = 0; i < frames.size(); ++i) {
             if (!SendFrame(frames.at(i))) {
                 ok = false;
@@ -115,6 +117,7 @@ bool LinkSession::UploadMode(int mode)
             }
             emit transferProgress(i + 1, int(frames.size()));
         }
+        uploading_ = false;
     } else {
         notifier_.error(kUploadErrorText);
     }

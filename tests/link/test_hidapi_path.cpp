@@ -173,6 +173,36 @@ private slots:
         QVERIFY(TableIsTheProcessors(*rig->store, Stored()));
     }
 
+    // A write that fails midway through an upload (the device went away under it) ends the
+    // upload with the write error, once, not with the time-out of a silent processor.
+    void anUploadEndsWithItsWriteError_data()
+    {
+        QTest::addColumn<int>("framesDone");
+        QTest::addColumn<int>("reportsWritten");
+        QTest::newRow("the second frame's first report") << 1 << 0;
+        QTest::newRow("inside the sixth frame") << 5 << 3;
+        QTest::newRow("the last frame") << 15 << 1;
+    }
+    void anUploadEndsWithItsWriteError()
+    {
+        QFETCH(int, framesDone);
+        QFETCH(int, reportsWritten);
+        QVERIFY(start(true));
+        QVERIFY(rig->WaitSynced());
+        const QMetaObject::Connection arm = QObject::connect(
+            rig->session.get(), &LinkSession::transferProgress, rig->session.get(), [&](int done, int) {
+                if (done == framesDone)
+                    standin::FailWritesAfter(reportsWritten);
+            });
+        rig->store->TransferTable = rig->store->ParamTable;
+        QVERIFY(!rig->session->UploadMode(2));
+        QObject::disconnect(arm);
+        QVERIFY(standin::FailedWrites() > 0);
+        QVERIFY(!IsSet(rig->store->state.online));
+        QCOMPARE(notifier->errors, QStringList{LinkSession::kUploadErrorText});
+        QCOMPARE(notifier->all, QStringList{LinkSession::kUploadErrorText});
+    }
+
     // Several processors on the bus: each is listed with its own path, and the one
     // asked for is the one opened.
     void severalDevicesAreListedAndOneIsChosen()

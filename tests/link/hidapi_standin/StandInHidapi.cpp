@@ -18,6 +18,7 @@ QMutex mutex;
 Config config;
 int opens = 0;
 int failedWrites = 0;
+int writesLeftBeforeFailure = -1;
 
 Config Current()
 {
@@ -48,6 +49,24 @@ void Configure(const Config& c)
     config = c;
     opens = 0;
     failedWrites = 0;
+    writesLeftBeforeFailure = -1;
+}
+
+void FailWritesAfter(int writes)
+{
+    QMutexLocker lock(&mutex);
+    writesLeftBeforeFailure = writes;
+}
+
+// Counts one write against FailWritesAfter: false when this one is to fail.
+static bool WriteAllowed()
+{
+    QMutexLocker lock(&mutex);
+    if (writesLeftBeforeFailure == 0)
+        return false;
+    if (writesLeftBeforeFailure > 0)
+        --writesLeftBeforeFailure;
+    return true;
 }
 
 int OpenCount()
@@ -156,7 +175,7 @@ int HID_API_EXPORT HID_API_CALL hid_write(hid_device* dev, const unsigned char* 
         ++failedWrites;
         return -1;
     };
-    if (!dev || !data || length == 0)
+    if (!dev || !data || length == 0 || !WriteAllowed())
         return fail();
     const int reportLength = dev->device->OutputReportLength();
     // The first byte is the report id: a numbered device has no report 0, an

@@ -25,5 +25,8 @@ void Configure(const Config& config);
 // hid_open_path calls that opened a device, hid_write calls that failed, since Configure.
 int OpenCount();
 int FailedWrites();
+// From now on the next `writes` hid_write calls go through and every one after them fails
+// with -1, as on a device that went away; -1: none fails. Configure ends it.
+void FailWritesAfter(int writes);
 
 } // namespace vt::test::standin
