@@ -42,7 +42,6 @@ MScrollBar::MScrollBar(SkinImages& skin, QWidget* parent)
     entry_->setFont(font);
     entry_->hide();
     entry_->installEventFilter(this);
-    connect(entry_, &QLineEdit::returnPressed, this, &MScrollBar::commitEntry);
 
     repeat_->setObjectName(QStringLiteral("Timer1"));
     repeat_->setInterval(kAutoRepeatMs);

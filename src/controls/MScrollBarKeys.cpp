@@ -201,6 +201,12 @@ bool MScrollBar::eventFilter(QObject* watched, QEvent* event)
     // box's text cursor (Up and Down reach the strip because the box leaves them).
     if (watched == entry_ && event->type() == QEvent::KeyPress && !entry_->isHidden()) {
         const int key = static_cast<QKeyEvent*>(event)->key();
+        // Enter ends here: passed on, it would reach the strip's own key handling and send
+        // the value a second time while the pointer rests on the row.
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            commitEntry();
+            return true;
+        }
         if (key == Qt::Key_Left || key == Qt::Key_Right) {
             handleKey(key == Qt::Key_Right ? Step::Up : Step::Down, true);
             return true;

@@ -378,6 +378,49 @@ private slots:
         QCOMPARE(Sing(*rig, kBand).gain, strip->position() + 10);
         QTRY_COMPARE(rig->Processor(kSlotSing, kBand).gain, strip->position() + 10);
     }
+
+    // Enter in a strip's entry box sends the typed value once, wherever the pointer is.
+    void entryBoxEnterSendsOnce_data()
+    {
+        QTest::addColumn<int>("rowY");   // of a short strip
+        QTest::addColumn<int>("tallShift");  // added per EQNormalStyle
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("gain") << 132 << 33 << "3.5";
+        QTest::newRow("frequency") << 145 << 36 << "1000";
+        QTest::newRow("Q") << 158 << 39 << "2.00";
+    }
+    void entryBoxEnterSendsOnce()
+    {
+        QFETCH(int, rowY);
+        QFETCH(int, tallShift);
+        QFETCH(QString, typed);
+        constexpr int kBand = 4;
+        auto rig = Online();
+        QVERIFY(rig);
+        MScrollBar* strip = rig->controls().MyScrollBar[kFirstMusicStrip + kBand];
+        strip->window()->activateWindow();  // the box takes the keyboard focus at the release
+        QVERIFY(QTest::qWaitForWindowActive(strip->window()));
+        const QPoint row(20, rowY + tallShift * strip->EQNormalStyle());
+        QTest::mouseMove(strip, row);  // the pointer stays over the row
+        QEnterEvent enter(row, row, strip->mapToGlobal(QPointF(row)));
+        QApplication::sendEvent(strip, &enter);
+        QMouseEvent move(QEvent::MouseMove, QPointF(row), strip->mapToGlobal(QPointF(row)), Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(strip, &move);
+        Click(strip, row);
+        auto* entry = strip->findChild<QLineEdit*>(QStringLiteral("Text2"));
+        QVERIFY(entry && entry->isVisible());
+        QTRY_COMPARE(QApplication::focusWidget(), entry);
+        rig->ClearWrites();
+        entry->selectAll();
+        QTest::keyClicks(entry, typed);
+        QTest::keyClick(entry, Qt::Key_Return);
+        QVERIFY(entry->isHidden());
+        EditorRig::Settle(200);
+        const QList<ItemWrite> writes = rig->Writes();
+        QCOMPARE(writes.size(), 1);
+        QCOMPARE(writes[0].address, kBand);
+    }
 };
 
 QTEST_MAIN(TestEditorPointer)
