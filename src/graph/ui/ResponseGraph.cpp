@@ -404,6 +404,9 @@ void ResponseGraph::StepSelectedFrequency(bool down)
     BandSlot& b = table_.sInfo[SelectedSlot_];
     b.freqIndex = ClampFrequencyIndex(b.freqIndex + (down ? -1 : 1), true, b.kind, store_.state.currentPage);
     keepSubwooferOrder(b);
+    // The record's frequency index follows as well: for a filter WriteBackSelectedBand
+    // writes only the value, and a preset file saved later carries both fields.
+    storeWithSlotRule(b.address, b.address, [&b](ParamSlot& p) { p.freqIndex = b.freqIndex; });
 }
 
 bool ResponseGraph::SelectedBandEditable() const
