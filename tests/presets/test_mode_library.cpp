@@ -12,10 +12,19 @@
 #include "presets/OpenPresetFlow.h"
 #include "presets/PresetFile.h"
 #include "presets/StoredModeFlows.h"
+#include "presets/SavePresetFlow.h"
 #include "presets/ui/ModeLibraryWindow.h"
+#include "presets/ui/QtPresetDialogs.h"
 #include "support/ScriptedPresetDialogs.h"
 
 #include <QAccessible>
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QTimer>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
@@ -198,6 +207,57 @@ protected:
 
 private:
     ModeLibraryWindow* w_;
+};
+
+// Notes, each time a progress bar disappears, how many messages the user had been shown.
+class MessagesWhenHidden : public QObject {
+public:
+    MessagesWhenHidden(QWidget* bar, const RecordingNotifier& notifier) : notifier_(notifier)
+    {
+        bar->installEventFilter(this);
+    }
+    QList<int> counts;
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::Hide)
+            counts << int(notifier_.all.size());
+        return false;
+    }
+
+private:
+    const RecordingNotifier& notifier_;
+};
+
+// Answers the modal windows that come up, in turn, as the user would: each step gets the
+// active modal window once it is up and returns whether it acted on it.
+class ModalAnswers : public QObject {
+public:
+    using Step = std::function<bool(QWidget*)>;
+    explicit ModalAnswers(QList<Step> steps) : steps_(std::move(steps)) { poll(); }
+    bool done() const { return steps_.isEmpty(); }
+
+private:
+    // A fresh single shot each time: a step may open the next modal window in a loop of
+    // its own (a timer does not fire again while its own handler runs), and the next poll
+    // answers it from there.
+    void poll()
+    {
+        if (steps_.isEmpty())
+            return;
+        QTimer::singleShot(20, this, [this] {
+            poll();
+            QWidget* modal = QApplication::activeModalWidget();
+            if (!modal || steps_.isEmpty() || !modal->isVisible())
+                return;
+            Step step = steps_.takeFirst();  // taken before it runs, for the same reason
+            if (!step(modal))
+                steps_.prepend(std::move(step));
+        });
+    }
+
+    QList<Step> steps_;
 };
 
 } // namespace
@@ -594,6 +654,71 @@ private slots:
         QCOMPARE(IsSet(f.store().state.linkDisabled), switchedOff);
         QCOMPARE(IsSet(f.store().state.online), !switchedOff);
         QCOMPARE(IsSet(f.store().state.unsavedEdits), !saved);
+    }
+
+    // "Save file ..": a name typed without its extension is asked about as the file that
+    // will be written, so an existing "venue.VT" is not replaced unasked.
+    void savingOverAFileNamedWithoutItsExtensionAsksFirst_data()
+    {
+        QTest::addColumn<bool>("replace");
+        QTest::newRow("No keeps the file") << false;
+        QTest::newRow("Yes replaces it") << true;
+    }
+    void savingOverAFileNamedWithoutItsExtensionAsksFirst()
+    {
+        QFETCH(bool, replace);
+        QTemporaryDir folder;
+        const QString existing = folder.filePath(QStringLiteral("venue.VT"));
+        {
+            QFile f(existing);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("kept");
+        }
+        ParamStore store;
+        store.BuildDefaults();
+        RecordingNotifier notifier;
+        QtPresetDialogs dialogs(folder.path());
+        bool asked = false;
+        ModalAnswers answers({
+            [](QWidget* w) {
+                auto* dialog = qobject_cast<QFileDialog*>(w);
+                auto* name = dialog ? dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")) : nullptr;
+                if (!name)
+                    return false;
+                QTest::keyClicks(name, QStringLiteral("venue"));
+                QTest::keyClick(name, Qt::Key_Return);
+                return true;
+            },
+            [&](QWidget* w) {
+                auto* box = qobject_cast<QMessageBox*>(w);
+                if (!box)
+                    return false;
+                asked = true;
+                QTest::mouseClick(box->button(replace ? QMessageBox::Yes : QMessageBox::No), Qt::LeftButton);
+                return true;
+            },
+            [&](QWidget* w) {
+                if (replace)
+                    return true;
+                if (!qobject_cast<QFileDialog*>(w))
+                    return false;
+                QTest::keyClick(w, Qt::Key_Escape);  // the dialog stayed: the user gives up
+                return true;
+            },
+        });
+        const QString written = SavePresetFile(dialogs, store, notifier);
+        QVERIFY(asked);
+        QFile f(existing);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        if (replace) {
+            QCOMPARE(QFileInfo(written).fileName(), QStringLiteral("venue.VT"));
+            QCOMPARE(f.size(), qint64(kPresetFileSize));
+        } else {
+            QVERIFY(written.isEmpty());
+            QCOMPARE(f.readAll(), QByteArray("kept"));
+        }
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{QStringLiteral("venue.VT")});
+        QVERIFY(notifier.all.isEmpty());
     }
 };
 
