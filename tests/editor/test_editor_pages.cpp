@@ -426,6 +426,24 @@ private slots:
         QCOMPARE(w().history().historyTop(), -1);
         QVERIFY(rig->notifier.all.isEmpty());
     }
+
+    // The Sub page's auto control switch lies inside the page, where a click on the
+    // window reaches it.
+    void subPageAutoSwitchCanBeSeenAndClicked()
+    {
+        ClickPage(w(), 7);
+        MBtnFlag* s = c().cmdBassAutoControl;
+        QWidget* page = w().pageContainer(7);
+        QVERIFY(s->isVisibleTo(page));
+        QVERIFY(page->rect().contains(QRect(s->mapTo(page, QPoint(0, 0)), s->size())));
+        QWidget* top = w().window();
+        const QPoint at = s->mapTo(top, QPoint(s->width() - 3, s->height() / 2));  // the right half: on
+        QCOMPARE(top->childAt(at), s);
+        QCOMPARE(int(store().state.bassAuto), 0);
+        QTest::mouseClick(top->windowHandle(), Qt::LeftButton, {}, at);
+        QTRY_COMPARE(int(store().state.bassAuto), 1);
+        QCOMPARE(s->Value(), 1);
+    }
 };
 
 QTEST_MAIN(TestEditorPages)
