@@ -318,10 +318,12 @@ private slots:
         QVERIFY(f.ok);
         ModeLibraryWindow* w = f.ClickFile();
         BarWatcher watcher(w);
+        MessagesWhenHidden barGone(w->C_ProgressBar1, f.rig.notifier);
         f.Edit();
         f.rig.ClearWrites();
         FileRig::ChooseMode(w, 2);
         FileRig::Press(w->Command2);
+        QCOMPARE(barGone.counts, QList<int>{0});  // "Write completed!" came after the bar went
 
         QCOMPARE(f.Codes(), QList<int>{SaveToMode});
         QCOMPARE(f.Frames(SaveToMode).first(), (QList<int>{SaveToMode, 2, 0, 0}));
@@ -417,6 +419,8 @@ private slots:
         QCOMPARE(f.store().state.currentMode, 0);
         QVERIFY(EncodePresetTable(f.store().ParamTable) == before);
         QCOMPARE(f.Codes(), QList<int>{});
+        // The user is told why, as "Open file .." tells it.
+        QCOMPARE(f.rig.notifier.all, QStringList{"Please get your device online first."});
     }
 
     void closingReleasesThePasswordsOnlyWhileOnline_data()
@@ -615,6 +619,7 @@ private slots:
         f.rig.ClearWrites();
         if (answer != kNoCommand)
             f.rig.notifier.choices << Notifier::Choice(answer);
+        MessagesWhenHidden barGone(f.rig.window().progressBar(), f.rig.notifier);
         // Whether the stored mode holds the edit when the window unloads.
         QString storedDiffersAtUnload = "not unloaded";
         QObject::connect(&f.rig.window(), &frmEQ::unloaded, [&] {
@@ -627,6 +632,10 @@ private slots:
         QCOMPARE(IsSet(f.store().state.mainWindowLoaded), !unloaded);
         if (unloaded)
             QCOMPARE(storedDiffersAtUnload.isEmpty(), saved);
+        if (saved) {  // the bar over the graph went before "Write completed!" came
+            QCOMPARE(f.rig.notifier.warnings, QStringList{"Write completed!"});
+            QCOMPARE(barGone.counts.value(0, -1), 1);  // only the question had been shown
+        }
     }
 
     void switchingTheLinkOffWithEditsAsksFirst_data()

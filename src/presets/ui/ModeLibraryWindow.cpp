@@ -133,7 +133,7 @@ void ModeLibraryWindow::setBusy(bool busy)
 void ModeLibraryWindow::Command1_Click()
 {
     if (selectedMode() >= 0)
-        RecallMode(services_.store, services_.link, selectedMode());
+        RecallMode(services_.store, services_.link, services_.notifier, selectedMode());
 }
 
 void ModeLibraryWindow::Command2_Click()
