@@ -8,6 +8,8 @@
 #include "model/ParamStore.h"
 
 #include <QAccessible>
+#include <QApplication>
+#include <QIcon>
 #include <QLabel>
 #include <QListWidget>
 #include <QPointer>
@@ -239,6 +241,18 @@ private slots:
         QCOMPARE(hidden[512 + 19], std::uint8_t(1));
         QCOMPARE(hidden[256 + 19], std::uint8_t(0));
         QCOMPARE(HiddenCount(hidden), 2);
+    }
+
+    // The window carries an icon of its own, not the program's.
+    void hasItsOwnIcon()
+    {
+        open();
+        const QIcon icon = window->windowIcon();
+        QVERIFY(!icon.isNull());
+        QVERIFY(!icon.availableSizes().isEmpty());
+        const QImage own = icon.pixmap(16, 16).toImage();
+        QVERIFY(own != QApplication::windowIcon().pixmap(16, 16).toImage());
+        QVERIFY(own.pixelColor(8, 8).alpha() > 0);  // something is drawn
     }
 
     // Assistive tools (and automation) find every control by role and name, and read the
