@@ -89,7 +89,7 @@ private slots:
         QTest::newRow("2 size 0") << L(2, 0, 12, 400) << QSize(150, 40) << 12 << 400 << 200;
         QTest::newRow("2 size 2") << L(2, 2, 0, 80) << QSize(170, 30) << 0 << 80 << 40;
         QTest::newRow("2 size 3") << L(2, 3, 10, 150) << QSize(180, 26) << 10 << 150 << 75;
-        QTest::newRow("2 size 4") << L(2, 4, 6, 63) << QSize(170, 30) << 6 << 63 << 32;
+        QTest::newRow("2 size 4") << L(2, 4, 6, 63) << QSize(180, 30) << 6 << 63 << 32;
         QTest::newRow("2 size 9 keeps size 0") << L(2, 9, 0, 81) << QSize(150, 40) << 0 << 81 << 40;
         QTest::newRow("3") << L(3, 2, 9, 50) << QSize(184, 25) << 9 << 50 << 25;
         QTest::newRow("4") << L(4, 0, 0, 80) << QSize(124, 42) << 0 << 80 << 40;

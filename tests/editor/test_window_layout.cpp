@@ -298,7 +298,7 @@ QSize NaturalSize(const ControlSpec& c)
         switch (c.ScrollBarType) {
         case 1: return {43, 178 + 46 * c.EQNormalStyle};
         case 2: {
-            const QSize sizes[] = {{150, 40}, {150, 40}, {170, 30}, {180, 26}, {170, 30}};
+            const QSize sizes[] = {{150, 40}, {150, 40}, {170, 30}, {180, 26}, {180, 30}};
             return sizes[c.HScrollSize];
         }
         case 6: return {182, 28};
