@@ -3,6 +3,7 @@
 #include "CliCommand.h"
 #include "JsonObjectText.h"
 #include "RecordFields.h"
+#include "ShownText.h"
 #include "model/ParamStore.h"
 #include "presets/PresetFile.h"
 
@@ -10,6 +11,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -51,6 +53,8 @@ QString ParseEdit(const JsonObjectText& object, RecordEdit* edit)
         return QStringLiteral("line %1: malformed JSON: %2")
             .arg(LineAt(object, parseError.offset))
             .arg(parseError.errorString());
+    if (const QString problem = DuplicateKeyProblem(object); !problem.isEmpty())
+        return problem;
     const QJsonObject o = doc.object();
     for (auto it = o.begin(); it != o.end(); ++it) {
         const QString name = it.key();
@@ -65,7 +69,7 @@ QString ParseEdit(const JsonObjectText& object, RecordEdit* edit)
         }
         const RecordField* field = FindRecordField(name);
         if (!field)
-            return QStringLiteral("line %1: unknown field '%2'").arg(object.line).arg(name);
+            return QStringLiteral("line %1: unknown field '%2'").arg(object.line).arg(Shown(name));
         const QString problem = TakeInteger(it.value(), field->min, field->max, &v);
         if (!problem.isEmpty())
             return FieldProblem(object.line, name, problem);
@@ -77,17 +81,39 @@ QString ParseEdit(const JsonObjectText& object, RecordEdit* edit)
     return {};
 }
 
+// A table's whole dump (every record, --all) is about 1.5 MB: the input may be ten times that.
+constexpr qint64 kMaxInputBytes = 16 << 20;
+
+// The whole input, at most kMaxInputBytes of it: held once, never a copy per object.
 bool ReadInput(const QString& name, QByteArray* text, QString* error)
 {
     QFile file;
     const bool opened = name == QLatin1String("-") ? file.open(stdin, QIODevice::ReadOnly)
                                                    : (file.setFileName(name), file.open(QIODevice::ReadOnly));
+    const QString shownName = name == QLatin1String("-") ? QStringLiteral("standard input") : name;
     if (!opened) {
-        *error = QStringLiteral("cannot read %1: %2").arg(name, file.errorString());
+        *error = QStringLiteral("cannot read %1: %2").arg(shownName, file.errorString());
         return false;
     }
-    *text = file.readAll();
-    return true;
+    constexpr qint64 kChunk = 1 << 16;
+    for (;;) {
+        const qsizetype had = text->size();
+        text->resize(had + kChunk);
+        const qint64 got = file.read(text->data() + had, kChunk);
+        text->resize(had + std::max<qint64>(got, 0));
+        if (got < 0) {
+            *error = QStringLiteral("cannot read %1: %2").arg(shownName, file.errorString());
+            return false;
+        }
+        if (text->size() > kMaxInputBytes) {
+            *error = QStringLiteral("%1 is larger than %2 MB, more than any table needs")
+                         .arg(shownName)
+                         .arg(kMaxInputBytes >> 20);
+            return false;
+        }
+        if (got == 0)
+            return true;
+    }
 }
 
 } // namespace
@@ -107,22 +133,23 @@ int RunBuild(const QStringList& args)
     QString error;
     if (!ReadInput(words[0], &text, &error))
         return Fail(ExitBadInput, error);
-    QList<JsonObjectText> objects;
-    if (!SplitJsonObjects(text, &objects, &error))
-        return Fail(ExitBadInput, error);
-
     auto store = std::make_unique<ParamStore>();
     store->BuildDefaults();
     SlotTable& table = store->ParamTable;
-    for (const JsonObjectText& object : objects) {
+    // Each object is parsed and applied as it is cut from the input; the file is written
+    // only when every one was good.
+    const bool good = ForEachJsonObject(text, [&table](const JsonObjectText& object) {
         RecordEdit edit;
-        error = ParseEdit(object, &edit);
-        if (!error.isEmpty())
-            return Fail(ExitBadInput, error);
+        const QString problem = ParseEdit(object, &edit);
+        if (!problem.isEmpty())
+            return problem;
         ParamSlot& record = table[edit.slot][edit.address];
         for (const auto& [field, value] : edit.fields)
             field->set(record, value);
-    }
+        return QString();
+    }, &error);
+    if (!good)
+        return Fail(ExitBadInput, error);
     if (!WritePresetFile(output, table, &error))
         return Fail(ExitBadInput, error);
     return ExitOk;

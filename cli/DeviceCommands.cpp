@@ -2,10 +2,13 @@
 
 #include "CliCommand.h"
 #include "DeviceLink.h"
+#include "ShownText.h"
 #include "link/FrameCodec.h"
 #include "link/LinkSession.h"
 #include "link/UsbComm.h"
+#include "model/FieldRanges.h"
 #include "model/ParamStore.h"
+#include "model/ProcessorMap.h"
 #include "presets/PresetFile.h"
 
 #include <QTextStream>
@@ -84,12 +87,15 @@ int RunScan(const QStringList& args)
         return Usage(kScanUsage);
     USB_Comm usb(DefaultHidBackends());
     const QList<HidDeviceInfo> devices = usb.MatchingDevices(true);
-    if (devices.isEmpty())
-        return Fail(ExitNoDevice, QStringLiteral("no device found"));
+    if (devices.isEmpty()) {
+        const QString problem = usb.BackendProblems();
+        return Fail(ExitNoDevice, problem.isEmpty() ? QStringLiteral("no device found")
+                                                    : QStringLiteral("no device found: %1").arg(problem));
+    }
     QTextStream out(stdout);
     for (const HidDeviceInfo& d : devices) {
         out << QStringLiteral("%1:%2").arg(d.vendorId, 4, 16, QLatin1Char('0')).arg(d.productId, 4, 16, QLatin1Char('0'))
-            << "  " << d.product << "  " << d.path << "\n";
+            << "  " << Shown(d.product) << "  " << Shown(d.path, kShownPathLength) << "\n";
     }
     return ExitOk;
 }
@@ -130,10 +136,17 @@ int RunRead(const QStringList& arguments)
         return Usage(kReadUsage);
 
     DeviceLink link;
-    // Read without recall: reading leaves the processor's working set as it is.
-    if (const int status = Exchange(link, [&] { return link.session().FullRead(0, true, ReadModeBlock); },
-                                    QStringLiteral("the full read did not complete")))
+    if (const int status = link.GoOnline())
         return status;
+    // Read without recall: reading leaves the processor's working set as it is.
+    link.BeginExchange();
+    const bool read = link.session().FullRead(0, true, ReadModeBlock);
+    link.EndExchange();
+    if (!read) {
+        const QString& problem = link.session().incompleteRead();
+        return link.LinkFailure(problem.isEmpty() ? QStringLiteral("the full read did not complete")
+                                                  : QStringLiteral("read incomplete: %1").arg(problem));
+    }
 
     ParamStore& store = link.store();
     QTextStream out(stdout);
@@ -178,6 +191,8 @@ int RunUpload(const QStringList& arguments)
     QString error;
     if (!ReadPresetFile(args[0], link.store().TransferTable, &error))
         return Fail(ExitBadInput, error);
+    if (!FitsProcessorMap(link.store().TransferTable, &error))
+        return Fail(ExitBadInput, QStringLiteral("%1 does not fit the processor: %2; nothing was sent").arg(args[0], error));
     if (const int status = link.GoOnline())
         return status;
     link.BeginExchange();
@@ -228,6 +243,10 @@ int RunSet(const QStringList& arguments)
     ParamSlot& item = store.ParamTable[slot][address];
     if (!IsSet(item.defined) || item.kind != KindPlain)
         return Fail(ExitBadInput, QStringLiteral("address %1 is not a plain item").arg(address));
+    const FieldRange scale = ValueRange(item.kind);
+    if (!scale.contains(value))
+        return Fail(ExitBadInput, QStringLiteral("%1 is off the scale of address %2 (%3 .. %4)")
+                                      .arg(value).arg(address).arg(scale.min).arg(scale.max));
     item.value = value;
     if (address < kDeviceWideFirst && !IsSet(item.perBassMode))
         store.ParamTable[1 - slot][address].value = value;

@@ -2,6 +2,7 @@
 
 #include "CliCommand.h"
 #include "link/LinkSession.h"
+#include "link/LinkTrace.h"
 #include "link/UsbComm.h"
 #include "model/ParamStore.h"
 
@@ -22,8 +23,14 @@ QString& ChosenPath()
     return path;
 }
 
+QString& ChosenTracePath()
+{
+    static QString path;
+    return path;
+}
+
 // The path to open: the chosen one when it is present, else the only match.
-int PickDevice(const QList<HidDeviceInfo>& devices, QString* path)
+int PickDevice(const QList<HidDeviceInfo>& devices, const QString& problem, QString* path)
 {
     const QString& chosen = ChosenPath();
     if (!chosen.isEmpty()) {
@@ -36,7 +43,8 @@ int PickDevice(const QList<HidDeviceInfo>& devices, QString* path)
         return Fail(ExitNoDevice, QStringLiteral("no device at '%1' (see vtctl scan)").arg(chosen));
     }
     if (devices.isEmpty())
-        return Fail(ExitNoDevice, QStringLiteral("no device found"));
+        return Fail(ExitNoDevice, problem.isEmpty() ? QStringLiteral("no device found")
+                                                    : QStringLiteral("no device found: %1").arg(problem));
     if (devices.size() > 1) {
         QStringList paths;
         for (const HidDeviceInfo& d : devices)
@@ -53,6 +61,11 @@ int PickDevice(const QList<HidDeviceInfo>& devices, QString* path)
 void ChooseDevicePath(const QString& path)
 {
     ChosenPath() = path;
+}
+
+void ChooseTracePath(const QString& path)
+{
+    ChosenTracePath() = path;
 }
 
 DeviceLink::DeviceLink()
@@ -74,8 +87,15 @@ DeviceLink::~DeviceLink()
 
 int DeviceLink::GoOnline()
 {
+    if (!ChosenTracePath().isEmpty() && !trace_.IsOpen()) {
+        QString error;
+        if (!trace_.Open(ChosenTracePath(), &error))
+            return Fail(ExitBadInput, error);
+        usb_->SetTrace(&trace_);
+    }
     QString path;
-    if (const int status = PickDevice(usb_->MatchingDevices(), &path))
+    const QList<HidDeviceInfo> devices = usb_->MatchingDevices();
+    if (const int status = PickDevice(devices, usb_->BackendProblems(), &path))
         return status;
     usb_->SetWantedPath(path);
     if (!usb_->Connect()) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/Notifier.h"
+#include "link/LinkTrace.h"
 
 #include <QElapsedTimer>
 #include <QString>
@@ -59,6 +60,7 @@ public:
 
 private:
     CliNotifier notifier_;
+    LinkTrace trace_;  // before the transport: it records until the transport is gone
     std::unique_ptr<ParamStore> store_;
     std::unique_ptr<USB_Comm> usb_;
     std::unique_ptr<LinkSession> session_;
@@ -73,6 +75,8 @@ private:
 
 // The device path given with --device for this run (empty: the only matching one).
 void ChooseDevicePath(const QString& path);
+// The file given with --trace: every report of the exchange is recorded there.
+void ChooseTracePath(const QString& path);
 
 // Takes "--stats" out of args; true when it was there.
 bool TakeStatsOption(QStringList& args);

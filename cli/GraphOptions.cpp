@@ -13,6 +13,9 @@ constexpr int kPageCount = 8;        // the editor's pages 0 .. 7
 constexpr int kEffectViewCount = 3;  // page 3: echo, reverb, effect equaliser
 constexpr int kMinHeight = 100;
 constexpr int kMaxHeight = 10000;
+// The graph draws into three layers and a composition of the picture's size, about 16 bytes
+// a pixel: a picture is held to 8 million pixels (8000 x 1000, 4000 x 2000), some 130 MB.
+constexpr qint64 kMaxPixels = 8'000'000;
 // The height only places the curves vertically; the CSV has none of it.
 constexpr int kAnyHeight = 400;
 
@@ -79,6 +82,12 @@ QString Parse(const QStringList& args, bool picture, GraphOptions* o)
         return QStringLiteral("--page is required");
     if (picture && o->output.isEmpty())
         return QStringLiteral("-o OUT.png is required");
+    if (picture && qint64(o->width) * o->height > kMaxPixels)
+        return QStringLiteral("a picture of %1 x %2 has %3 pixels, more than the %4 million a plot may have")
+            .arg(o->width)
+            .arg(o->height)
+            .arg(qint64(o->width) * o->height)
+            .arg(kMaxPixels / 1'000'000);
     return {};
 }
 

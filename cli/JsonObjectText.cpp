@@ -1,5 +1,11 @@
 #include "JsonObjectText.h"
 
+#include "ShownText.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QSet>
+
 namespace vt::cli {
 namespace {
 
@@ -63,7 +69,8 @@ QString Problem(int line, const QString& text)
 
 } // namespace
 
-bool SplitJsonObjects(const QByteArray& text, QList<JsonObjectText>* objects, QString* error)
+bool ForEachJsonObject(const QByteArray& text, const std::function<QString(const JsonObjectText&)>& take,
+                       QString* error)
 {
     Scanner s(text);
     s.skipSpace();
@@ -72,6 +79,8 @@ bool SplitJsonObjects(const QByteArray& text, QList<JsonObjectText>* objects, QS
         s.step();
     bool closed = false;
     bool commaOwed = false;  // in an array, objects are separated by commas
+    int commaLine = 0;       // a comma waits for its next object
+    int taken = 0;
     for (s.skipSpace(); !s.atEnd(); s.skipSpace()) {
         const char c = s.peek();
         if (closed) {
@@ -88,12 +97,23 @@ bool SplitJsonObjects(const QByteArray& text, QList<JsonObjectText>* objects, QS
                 *error = Problem(object.line, QStringLiteral("an object that is not closed"));
                 return false;
             }
-            objects->append(object);
+            const QString stop = take(object);
+            if (!stop.isEmpty()) {
+                *error = stop;
+                return false;
+            }
+            ++taken;
             commaOwed = inArray;
+            commaLine = 0;
         } else if (c == ',' && commaOwed) {
+            commaLine = s.line();
             s.step();
             commaOwed = false;
         } else if (c == ']' && inArray) {
+            if (commaLine > 0) {
+                *error = Problem(commaLine, QStringLiteral("',' after the last object"));
+                return false;
+            }
             s.step();
             closed = true;
         } else {
@@ -105,12 +125,53 @@ bool SplitJsonObjects(const QByteArray& text, QList<JsonObjectText>* objects, QS
         *error = Problem(s.line(), QStringLiteral("the array is not closed"));
         return false;
     }
+    if (taken == 0) {
+        *error = QStringLiteral("no objects in the input (for the factory defaults: vtctl defaults -o FILE)");
+        return false;
+    }
     return true;
 }
 
 int LineAt(const JsonObjectText& object, qsizetype offset)
 {
     return object.line + int(object.text.left(offset).count('\n'));
+}
+
+QString DuplicateKeyProblem(const JsonObjectText& object)
+{
+    const QByteArray& t = object.text;
+    int depth = 0;
+    int line = object.line;
+    QSet<QString> keys;
+    for (qsizetype i = 0; i < t.size(); ++i) {
+        const char c = t.at(i);
+        if (c == '\n') {
+            ++line;
+        } else if (c == '{' || c == '[') {
+            ++depth;
+        } else if (c == '}' || c == ']') {
+            --depth;
+        } else if (c == '"') {
+            const qsizetype start = i;
+            for (++i; i < t.size() && t.at(i) != '"'; ++i)
+                if (t.at(i) == '\\')
+                    ++i;
+            if (depth != 1)
+                continue;
+            qsizetype after = i + 1;
+            while (after < t.size() && (t.at(after) == ' ' || t.at(after) == '\t' || t.at(after) == '\r' || t.at(after) == '\n'))
+                ++after;
+            if (after >= t.size() || t.at(after) != ':')
+                continue;
+            // A key of the object itself, decoded as the parser decodes it.
+            const QByteArray raw = '[' + t.mid(start, i + 1 - start) + ']';
+            const QString key = QJsonDocument::fromJson(raw).array().at(0).toString();
+            if (keys.contains(key))
+                return QStringLiteral("line %1: field '%2' given twice").arg(line).arg(Shown(key));
+            keys.insert(key);
+        }
+    }
+    return {};
 }
 
 } // namespace vt::cli

@@ -1,8 +1,9 @@
 #pragma once
 
 #include <QByteArray>
-#include <QList>
 #include <QString>
+
+#include <functional>
 
 namespace vt::cli {
 
@@ -13,10 +14,19 @@ struct JsonObjectText {
 };
 
 // Cuts text holding JSON objects, one per line or one JSON array of them, into the
-// objects' texts without parsing them. False for anything else, with error "line N: ...".
-bool SplitJsonObjects(const QByteArray& text, QList<JsonObjectText>* objects, QString* error);
+// objects' texts without parsing them, and hands each to take as soon as it is cut, so
+// that nothing but the input and one object is held at a time. take returns an empty
+// string to go on, else the reason to stop. False with *error set ("line N: ...") for
+// anything else than such objects (a trailing comma too), for input without any object,
+// and when take stops.
+bool ForEachJsonObject(const QByteArray& text, const std::function<QString(const JsonObjectText&)>& take,
+                       QString* error);
 
 // The line an offset into one object's text falls on.
 int LineAt(const JsonObjectText& object, qsizetype offset);
+
+// The JSON parser keeps the last of a key given twice: for an object it has parsed, the
+// first key of its top level given twice ("line N: field 'K' given twice"), else empty.
+QString DuplicateKeyProblem(const JsonObjectText& object);
 
 } // namespace vt::cli

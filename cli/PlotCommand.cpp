@@ -2,6 +2,7 @@
 
 #include "CliCommand.h"
 #include "GraphOptions.h"
+#include "common/OutputTarget.h"
 #include "controls/SkinImages.h"
 #include "graph/ui/ResponseGraph.h"
 #include "model/ParamStore.h"
@@ -20,6 +21,8 @@ int RunPlot(const QStringList& args)
     QString problem = ParseGraphOptions(args, true, &o);
     if (!problem.isEmpty())
         return Fail(ExitBadInput, problem + QStringLiteral(" (usage: ") + QLatin1String(kPlotUsage) + QLatin1Char(')'));
+    if (const QString refused = RefusedOutputTarget(o.output); !refused.isEmpty())
+        return Fail(ExitBadInput, QStringLiteral("cannot write %1: %2").arg(o.output, refused));
     std::unique_ptr<ParamStore> store = LoadPageStore(o, &problem);
     if (!store)
         return Fail(ExitBadInput, problem);

@@ -7,6 +7,7 @@
 #include "GraphOptions.h"
 #include "PlotCommand.h"
 #include "ResponseCommand.h"
+#include "ShownText.h"
 #include "TableCommands.h"
 
 #include <QApplication>
@@ -16,13 +17,15 @@
 #include <QTextStream>
 
 #include <algorithm>
+#include <cstdio>
 #include <memory>
 
 namespace vt::cli {
 
 int Fail(int status, const QString& text)
 {
-    QTextStream(stderr) << "vtctl: " << text << Qt::endl;
+    // Messages quote words, names and keys from outside: one escaped line of sane length.
+    QTextStream(stderr) << "vtctl: " << Shown(text, kShownMessageLength) << Qt::endl;
     return status;
 }
 
@@ -58,7 +61,8 @@ const CliCommand kCommands[] = {
 };
 
 const char* const kDeviceOptionText =
-    "--device PATH  the device to use, as vtctl scan lists it (needed when several match)";
+    "--device PATH  the device to use, as vtctl scan lists it (needed when several match)\n"
+    "  --trace FILE   record every USB report of the exchange in FILE (JSON lines; see the manual)";
 
 const CliCommand* FindCommand(const QString& name)
 {
@@ -71,7 +75,7 @@ const CliCommand* FindCommand(const QString& name)
 void PrintCommandHelp(const CliCommand& c)
 {
     QTextStream out(stdout);
-    out << "usage: " << c.usage << (c.onDevice ? " [--device PATH]" : "") << "\n" << c.summary << "\n";
+    out << "usage: " << c.usage << (c.onDevice ? " [--device PATH] [--trace FILE]" : "") << "\n" << c.summary << "\n";
     if (c.onDevice)
         out << "  " << kDeviceOptionText << "\n";
     // The graph commands take the page and view by number: say which is which.
@@ -84,7 +88,7 @@ int RunHelp(const QStringList& args)
     if (args.size() == 1) {
         const CliCommand* c = FindCommand(args[0]);
         if (!c)
-            return Fail(ExitBadInput, QStringLiteral("unknown command '%1' (try 'vtctl help')").arg(args[0]));
+            return Fail(ExitBadInput, QStringLiteral("unknown command '%1' (try 'vtctl help')").arg(Shown(args[0])));
         PrintCommandHelp(*c);
         return ExitOk;
     }
@@ -106,17 +110,69 @@ bool AsksForHelp(const QString& word)
     return word == QLatin1String("--help") || word == QLatin1String("-h");
 }
 
-// Takes "--device PATH" out of a device command's arguments.
-int TakeDeviceOption(QStringList& args)
+// Takes "--device PATH" and "--trace FILE" out of a device command's arguments.
+int TakeDeviceOptions(QStringList& args)
 {
-    const int at = int(args.indexOf(QStringLiteral("--device")));
-    if (at < 0)
-        return ExitOk;
-    if (at + 1 >= args.size() || args[at + 1].isEmpty())
-        return Fail(ExitBadInput, QStringLiteral("--device needs a PATH (see vtctl scan)"));
-    ChooseDevicePath(args[at + 1]);
-    args.remove(at, 2);
+    struct Option {
+        const char* name;
+        const char* needs;
+        void (*choose)(const QString&);
+    };
+    const Option options[] = {{"--device", "--device needs a PATH (see vtctl scan)", ChooseDevicePath},
+                              {"--trace", "--trace needs a FILE", ChooseTracePath}};
+    for (const Option& o : options) {
+        const int at = int(args.indexOf(QLatin1String(o.name)));
+        if (at < 0)
+            continue;
+        if (at + 1 >= args.size() || args[at + 1].isEmpty())
+            return Fail(ExitBadInput, QString::fromLatin1(o.needs));
+        o.choose(args[at + 1]);
+        args.remove(at, 2);
+    }
     return ExitOk;
+}
+
+} // namespace
+} // namespace vt::cli
+
+namespace vt::cli {
+namespace {
+
+int RunCommandLine(QStringList args)
+{
+    if (args.isEmpty()) {
+        RunHelp({});
+        return ExitBadInput;
+    }
+    const QString name = args.takeFirst();
+    if (AsksForHelp(name))
+        return RunHelp({});
+    if (name == QLatin1String("--version")) {
+        QTextStream(stdout) << "vtctl " << QCoreApplication::applicationVersion() << "\n";
+        return ExitOk;
+    }
+    const CliCommand* command = FindCommand(name);
+    if (!command)
+        return Fail(ExitBadInput, QStringLiteral("unknown command '%1' (try 'vtctl help')").arg(Shown(name)));
+    if (std::any_of(args.begin(), args.end(), AsksForHelp)) {
+        PrintCommandHelp(*command);
+        return ExitOk;
+    }
+    if (command->onDevice) {
+        if (const int status = TakeDeviceOptions(args))
+            return status;
+    }
+    return command->run(args);
+}
+
+// Output that never reached standard output (a full disk, a closed file) is no result: a
+// script must not take the command for done.
+int CheckedOutput(int status)
+{
+    const bool failed = std::fflush(stdout) != 0 || std::ferror(stdout) != 0;
+    if (failed && (status == ExitOk || status == ExitDiffers))
+        return Fail(ExitBadInput, QStringLiteral("cannot write to standard output"));
+    return status;
 }
 
 } // namespace
@@ -142,28 +198,5 @@ int main(int argc, char** argv)
     }
     QCoreApplication::setApplicationName(QStringLiteral("vtctl"));
     QCoreApplication::setApplicationVersion(QStringLiteral(VELTRANE_VERSION));
-    QStringList args = QCoreApplication::arguments().mid(1);
-    if (args.isEmpty()) {
-        RunHelp({});
-        return ExitBadInput;
-    }
-    const QString name = args.takeFirst();
-    if (AsksForHelp(name))
-        return RunHelp({});
-    if (name == QLatin1String("--version")) {
-        QTextStream(stdout) << "vtctl " << QCoreApplication::applicationVersion() << "\n";
-        return ExitOk;
-    }
-    const CliCommand* command = FindCommand(name);
-    if (!command)
-        return Fail(ExitBadInput, QStringLiteral("unknown command '%1' (try 'vtctl help')").arg(name));
-    if (std::any_of(args.begin(), args.end(), AsksForHelp)) {
-        PrintCommandHelp(*command);
-        return ExitOk;
-    }
-    if (command->onDevice) {
-        if (const int status = TakeDeviceOption(args))
-            return status;
-    }
-    return command->run(args);
+    return CheckedOutput(RunCommandLine(QCoreApplication::arguments().mid(1)));
 }

@@ -16,8 +16,13 @@ namespace vt::emu {
 
 class CommandInput : public QObject {
 public:
-    // line: one line without its end, called on the receiver's thread.
-    explicit CommandInput(std::function<void(const QString& line)> line);
+    // Fault commands are a few words: a longer line is no command. It is skipped as it
+    // is read, never held, and refused is told its length instead.
+    static constexpr qsizetype kMaxLineBytes = 1024;
+
+    // line: one line without its end; refused: a line past kMaxLineBytes, with its length
+    // in bytes. Both are called on the receiver's thread.
+    CommandInput(std::function<void(const QString& line)> line, std::function<void(qint64 length)> refused);
     ~CommandInput() override;
 
 private:

@@ -32,7 +32,17 @@ struct Emulator::Loop {
     struct Host {
         int id = 0;
         std::unique_ptr<CommandAssembler> assembler;
+        int queued = 0;  // its output reports waiting in the pipe
     };
+    // The pipe takes one output report per interval. A real host's writes would wait for
+    // it; a connected program that writes faster piles reports up here instead, so one
+    // with this many waiting is dropped (as the device drops a host that stops reading),
+    // and all hosts together have a cap too. What the I/O thread hears before the loop
+    // takes it is capped as well; a host that overflows it is dropped the same way.
+    // A host of the link has a request of a few reports and a heartbeat out at a time.
+    static constexpr int kMaxQueuedPerHost = 256;  // a quarter second of the pipe
+    static constexpr int kMaxQueuedReports = 1024;
+    static constexpr std::size_t kMaxHeard = 16384;
     // What the I/O thread heard, in its order, stamped with when it heard it.
     struct Event {
         enum Kind { Connected, Message, Disconnected } kind = Connected;
@@ -68,6 +78,8 @@ struct Emulator::Loop {
     std::condition_variable wake;
     std::vector<FaultCommand> control;  // under wakeMutex
     std::vector<Event> events;          // under wakeMutex
+    std::vector<int> overflowing;       // under wakeMutex: hosts whose messages did not fit
+    int queuedTotal = 0;                // output reports waiting in the pipe
     mutable std::mutex countersMutex;
     EmulatorCounters counters;
     // Last, so it goes first: its thread stops before anything its callbacks touch.
@@ -86,8 +98,19 @@ struct Emulator::Loop {
         d.product = QStringLiteral("Veltrane processor emulator");
         const auto hear = [this](Event event) {
             event.at = Clock::now();
+            if (event.kind == Event::Message) {
+                // Only output reports reach the processor, and only their first bytes count.
+                if (event.type != vhid::kOutput)
+                    return;
+                event.data.truncate(kReportLength);
+            }
             {
                 std::lock_guard lock(wakeMutex);
+                if (event.kind == Event::Message && events.size() >= kMaxHeard) {
+                    if (std::find(overflowing.begin(), overflowing.end(), event.host) == overflowing.end())
+                        overflowing.push_back(event.host);
+                    return;
+                }
                 events.push_back(std::move(event));
             }
             wake.notify_one();
@@ -138,6 +161,7 @@ struct Emulator::Loop {
         hosts.clear();
         owner.hosts_ = 0;
         out.Clear();
+        queuedTotal = 0;
         in.Clear();
         heldReply.reset();
         owner.plugged_ = false;
@@ -168,8 +192,15 @@ struct Emulator::Loop {
         }
         case Event::Message:
             // Feature reports carry nothing for this processor.
-            if (it != hosts.end() && event.type == vhid::kOutput)
-                out.Push(event.host, event.data, event.at);
+            if (it == hosts.end() || event.type != vhid::kOutput)
+                break;
+            if ((*it)->queued >= kMaxQueuedPerHost || queuedTotal >= kMaxQueuedReports) {
+                DropFlooding(event.host);
+                break;
+            }
+            ++(*it)->queued;
+            ++queuedTotal;
+            out.Push(event.host, event.data, event.at);
             break;
         case Event::Disconnected:
             if (it != hosts.end()) {
@@ -181,10 +212,27 @@ struct Emulator::Loop {
         }
     }
 
+    // Closes the connection of a host that sends faster than the pipe takes its reports.
+    void DropFlooding(int host)
+    {
+        const auto it = std::find_if(hosts.begin(), hosts.end(), [&](const auto& h) { return h->id == host; });
+        if (it == hosts.end())
+            return;
+        owner.Log(QStringLiteral("host dropped: it sends output reports faster than the device takes them "
+                                 "(%1 waiting)")
+                      .arg((*it)->queued));
+        hosts.erase(it);
+        owner.hosts_ = int(hosts.size());
+        listener->Drop(host);
+    }
+
     void ProcessReport(const OutputPipe::Report& report)
     {
         Count([](EmulatorCounters& c) { ++c.reportsIn; });
+        --queuedTotal;
         auto it = std::find_if(hosts.begin(), hosts.end(), [&](const auto& h) { return h->id == report.host; });
+        if (it != hosts.end())
+            --(*it)->queued;
         if (it == hosts.end() || report.bytes.size() < 2)
             return;
         const int n = std::min<int>(static_cast<std::uint8_t>(report.bytes[1]), int(report.bytes.size()) - 2);
@@ -204,7 +252,8 @@ struct Emulator::Loop {
         std::optional<QByteArray> reply;
         {
             std::lock_guard lock(owner.modelMutex_);
-            reply = owner.processor_->HandleFrame(frame);
+            // A replayed trace answers with what the recorded processor answered.
+            reply = owner.replay_ ? owner.replay_->Answer(frame) : owner.processor_->HandleFrame(frame);
         }
         const int code = static_cast<std::uint8_t>(frame[1]);
         if (code == PasswordCommand && reply) {
@@ -213,7 +262,7 @@ struct Emulator::Loop {
                                              : frame[4] == PasswordChange ? "change"
                                                                           : "release"),
                                QLatin1String(KindName(frame[3])),
-                               QLatin1String(reply->at(1) == kAccepted ? "accepted" : "refused")));
+                               QLatin1String(reply->size() >= 2 && reply->at(1) == kAccepted ? "accepted" : "refused")));
         } else if (owner.options_.verbose) {
             owner.Log(QStringLiteral("command %1 A=%2 B=%3 C=%4, %5")
                           .arg(code)
@@ -329,6 +378,7 @@ struct Emulator::Loop {
         nextHeartbeat = Clock::now() + heartbeat;
         std::vector<FaultCommand> commands;
         std::vector<Event> heard;
+        std::vector<int> flooding;
         while (!stop) {
             Clock::time_point now = Clock::now();
             Clock::time_point deadline = now + std::chrono::milliseconds(200);
@@ -343,6 +393,7 @@ struct Emulator::Loop {
                 wake.wait_until(lock, deadline, [&] { return stop || !control.empty() || !events.empty(); });
                 commands.swap(control);
                 heard.swap(events);
+                flooding.swap(overflowing);
             }
             if (stop)
                 break;
@@ -350,8 +401,11 @@ struct Emulator::Loop {
                 ApplyControl(commands);
             for (const Event& event : heard)
                 Handle(event);
+            for (int host : flooding)
+                DropFlooding(host);
             commands.clear();
             heard.clear();
+            flooding.clear();
 
             now = Clock::now();
             OutputPipe::Report report;
@@ -407,6 +461,12 @@ bool Emulator::Start(QString* error)
     QString why;
     if (!options_.presetPath.isEmpty() && !processor_->LoadPreset(options_.presetPath, &why))
         return fail(why);
+    replay_.reset();
+    if (!options_.replayPath.isEmpty()) {
+        replay_ = std::make_unique<ReplayBook>();
+        if (!replay_->Load(options_.replayPath, &why))
+            return fail(why);
+    }
 
     const QString dir = options_.socketDir.isEmpty() ? vhid::DefaultSocketDir() : options_.socketDir;
     if (!vhid::EnsureSocketDir(dir, &why))

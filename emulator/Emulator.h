@@ -9,6 +9,7 @@
 
 #include "FaultCommand.h"
 #include "Processor.h"
+#include "ReplayBook.h"
 
 #include <QString>
 
@@ -31,6 +32,7 @@ struct EmulatorOptions {
     int heartbeatMs = 1000;
     ProcessorConfig processor;
     QString presetPath;                     // empty: factory defaults
+    QString replayPath;                     // a link trace to answer from instead of the model
     bool verbose = false;                   // log every command frame
     std::function<void(const QString&)> log;  // called on the emulator's thread
 };
@@ -99,6 +101,7 @@ private:
     EmulatorOptions options_;
     QString path_;
     std::unique_ptr<Processor> processor_;
+    std::unique_ptr<ReplayBook> replay_;  // under modelMutex_ like the model
     mutable std::mutex modelMutex_;
     std::unique_ptr<Loop> loop_;
     std::thread thread_;

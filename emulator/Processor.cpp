@@ -1,6 +1,7 @@
 #include "Processor.h"
 
 #include "link/FrameCodec.h"
+#include "model/ProcessorMap.h"
 #include "presets/PresetFile.h"
 
 #include <algorithm>
@@ -8,14 +9,6 @@
 namespace vt::emu {
 
 namespace {
-
-QByteArray Ack(int code, char status = kAccepted)
-{
-    QByteArray out;
-    out.append(static_cast<char>(code));
-    out.append(status);
-    return out;
-}
 
 QByteArray DigitValues(const QString& text)
 {
@@ -45,7 +38,8 @@ bool IsPassword(const QString& text, int digits)
     return true;
 }
 
-Processor::Processor(const ProcessorConfig& config) : config_(config), working_(std::make_unique<SlotTable>())
+Processor::Processor(const ProcessorConfig& config)
+    : config_(config), shaper_(config.replyForm, config.replySeed), working_(std::make_unique<SlotTable>())
 {
     BuildDefaultMap(*working_, groups_);
     for (int m = 0; m < kModeCount; ++m) {
@@ -67,6 +61,13 @@ bool Processor::LoadPreset(const QString& path, QString* error)
     auto file = std::make_unique<SlotTable>();
     if (!ReadPresetFile(path, *file, error))
         return false;
+    // The processor stores only what fits its own layout.
+    QString problem;
+    if (!FitsProcessorMap(*file, &problem)) {
+        if (error)
+            *error = QStringLiteral("%1 does not fit the processor: %2").arg(path, problem);
+        return false;
+    }
     auto loaded = std::make_unique<SlotTable>(*working_);
     for (int slot = 0; slot < 2; ++slot) {
         for (int a = 0; a < kAddressCount; ++a) {
@@ -121,7 +122,7 @@ std::optional<QByteArray> Processor::Dispatch(int code, int a, int b, int c, con
         // The editor's search carries "ZEL_CTRL" and is answered with the identification.
         if (payload == "ZEL_CTRL")
             return QByteArray("KT-P29") + config_.variant + '_';
-        return Ack(code);
+        return shaper_.Acknowledgement(code);
     case WriteItem:
         return WriteItemFrame(a, b * 256 + c, payload);
     case ReadModeBlock:
@@ -133,11 +134,11 @@ std::optional<QByteArray> Processor::Dispatch(int code, int a, int b, int c, con
             return std::nullopt;
         *modes_[static_cast<std::size_t>(a)] = *working_;
         currentMode_ = a;
-        return Ack(code);
+        return shaper_.Acknowledgement(code);
     case PasswordCommand:
         return PasswordFrame(b, c, payload);
     case ReadCurrentMode:
-        return Ack(code, static_cast<char>(currentMode_));
+        return shaper_.ValueReply(code, static_cast<char>(currentMode_));
     case ReadModeNames: {
         QByteArray names;
         for (const QByteArray& name : names_)
@@ -148,11 +149,11 @@ std::optional<QByteArray> Processor::Dispatch(int code, int a, int b, int c, con
         if (a >= kModeCount || payload.size() != 2 + frame::kModeNameLength)
             return std::nullopt;
         names_[static_cast<std::size_t>(a)] = payload.mid(2);
-        return Ack(code);
+        return shaper_.Acknowledgement(code);
     case ReadGroupFlags:
     case WriteGroupFlags:
     case GroupCommand7:
-        return Ack(code);
+        return shaper_.Acknowledgement(code);
     default:
         return std::nullopt;
     }
@@ -172,7 +173,7 @@ std::optional<QByteArray> Processor::WriteItemFrame(int a, int address, const QB
     // A parameter that is not kept per bass mode is the same on both sides.
     if (address < kDeviceWideFirst && !IsSet(w.at(slot, address).perBassMode))
         w.at(1 - slot, address) = w.at(slot, address);
-    return Ack(WriteItem);
+    return shaper_.Acknowledgement(WriteItem);
 }
 
 bool Processor::ModeAndSide(int a, int group, int* mode, int* side) const
@@ -204,7 +205,7 @@ std::optional<QByteArray> Processor::ModeBlockFrame(int code, int a, int b, int 
         if (payload.size() != EncodedGroupSize(stored, groups_, side, group))
             return std::nullopt;
         DecodeGroup(stored, groups_, side, group, payload);
-        return Ack(code);
+        return shaper_.Acknowledgement(code);
     }
     if (code == RecallModeBlock) {
         CopyGroup(stored, *working_, bounds, side);
@@ -231,19 +232,19 @@ std::optional<QByteArray> Processor::PasswordFrame(int kind, int operation, cons
         if (payload.size() != digits)
             return std::nullopt;
         verified = payload == stored;
-        return Ack(PasswordCommand, verified ? kAccepted : kRefused);
+        return shaper_.ValueReply(PasswordCommand, verified ? kAccepted : kRefused);
     case PasswordChange: {
         if (payload.size() != 2 * digits)
             return std::nullopt;
         const QByteArray next = payload.mid(digits);
         if (payload.left(digits) != stored || !allDigits(next))
-            return Ack(PasswordCommand, kRefused);
+            return shaper_.ValueReply(PasswordCommand, kRefused);
         stored = next;
-        return Ack(PasswordCommand, kAccepted);
+        return shaper_.ValueReply(PasswordCommand, kAccepted);
     }
     case PasswordRelease:
         verified = false;
-        return Ack(PasswordCommand, kAccepted);
+        return shaper_.ValueReply(PasswordCommand, kAccepted);
     default:
         return std::nullopt;
     }

@@ -8,6 +8,7 @@
 
 #include "model/DefaultMap.h"
 #include "model/ParamTypes.h"
+#include "ReplyForm.h"
 
 #include <QByteArray>
 #include <QString>
@@ -28,6 +29,8 @@ struct ProcessorConfig {
     QString adminPassword = QStringLiteral("000000");   // 6 digits
     QString keyboardPassword = QStringLiteral("0000");  // 4 digits
     int currentMode = 0;                // 0 .. 10
+    ReplyForm replyForm = ReplyForm::Random;  // what short replies carry besides byte 1
+    quint32 replySeed = 0;              // of the random form; 0: a new seed every run
 };
 
 // Whether text is exactly `digits` characters 0 .. 9.
@@ -70,6 +73,7 @@ private:
     bool ModeAndSide(int a, int group, int* mode, int* side) const;
 
     ProcessorConfig config_;
+    ReplyShaper shaper_;
     GroupTable groups_{};
     std::unique_ptr<SlotTable> working_;
     std::vector<std::unique_ptr<SlotTable>> modes_;

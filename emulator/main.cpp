@@ -112,8 +112,20 @@ int main(int argc, char** argv)
     const QCommandLineOption mode(QStringLiteral("mode"),
                                   QStringLiteral("Current mode at start, 1 .. 11 (default 1)."), QStringLiteral("N"),
                                   QStringLiteral("1"));
+    const QCommandLineOption replyForm(
+        QStringLiteral("reply-form"),
+        QStringLiteral("What acknowledgements, the current-mode and the password replies carry besides the bytes "
+                       "the protocol guarantees: echo (the command code first), hash (\"##\"), byte (one byte), "
+                       "long (40 bytes) or random (random length and bytes; the default)."),
+        QStringLiteral("FORM"), QStringLiteral("random"));
+    const QCommandLineOption replay(
+        QStringLiteral("replay"),
+        QStringLiteral("Answers every request with the reply recorded after the same request in a link trace "
+                       "(vtctl --trace, or the editor's Tools > Record Link Trace); requests the trace does not "
+                       "hold get no reply."),
+        QStringLiteral("TRACE"));
     const QCommandLineOption verbose(QStringLiteral("verbose"), QStringLiteral("Log every command frame."));
-    parser.addOptions({preset, variant, interval, heartbeat, admin, keyboard, socketDir, name, mode, verbose});
+    parser.addOptions({preset, variant, interval, heartbeat, admin, keyboard, socketDir, name, mode, replyForm, replay, verbose});
     parser.process(app);
 
     if (!parser.positionalArguments().isEmpty()) {
@@ -142,8 +154,13 @@ int main(int argc, char** argv)
         Print(QStringLiteral("the administrator password must be 6 digits and the keyboard password 4 digits"));
         return 2;
     }
+    if (!ParseReplyForm(parser.value(replyForm), &options.processor.replyForm)) {
+        Print(QStringLiteral("--reply-form takes echo, hash, byte, long or random"));
+        return 2;
+    }
     options.processor.currentMode = startMode - 1;
     options.presetPath = parser.value(preset);
+    options.replayPath = parser.value(replay);
     options.socketDir = parser.value(socketDir);
     options.name = parser.value(name);
     options.verbose = parser.isSet(verbose);
@@ -177,6 +194,10 @@ int main(int argc, char** argv)
             QCoreApplication::quit();
         else if (command.kind != FaultCommand::None)
             emulator.Execute(command);
+    }, [](qint64 length) {
+        Print(QStringLiteral("a line of %1 bytes is no command (at most %2), ignored")
+                  .arg(length)
+                  .arg(CommandInput::kMaxLineBytes));
     });
     if (!platform::StopRequested())
         app.exec();

@@ -57,6 +57,9 @@ write("virtual_device", "device", b"\x00" + message(b"D", descriptor)
 frames = (b"\xff" + command(0xFA, 0x23, 0x23, 0x23, b"ZEL_CTRL") + command(9, 0x23, 0x23, 0x23)
           + command(1, 0, 8, 0x23) + command(0, 0, 10, 90, bytes([1, 150]))
           + command(8, 0x23, 2, 0, b"000000") + command(4, 0x23, 0x23, 0x23))
+# A device that names itself with escape codes, a fake line and a direction override, at length.
+hostile = struct.pack("<5H", 0x0483, 0x5750, 65, 65, 0) + ("\x1b[2J\r\nfake\u202e$(touch PWNED)".encode() + b"A" * 60000)
+write("virtual_device", "hostile-product", b"\x00" + message(b"D", hostile) + message(b"I", b"\x01\xff" + bytes(63)))
 write("virtual_device", "host", b"\x01" + b"".join(message(b"O", report(frames[i:i + 63]))
                                                   for i in range(0, len(frames), 63)) + message(b"F", b"\x00\x01"))
 

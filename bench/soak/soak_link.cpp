@@ -6,7 +6,7 @@
 // with the emulator's content; a difference is a wrong table, the one thing that
 // must never happen. Not a CI test: run it by hand (see the README).
 //
-// Usage: soak_link [--minutes M] [--seed S] [--fault-percent P]
+// Usage: soak_link [--minutes M] [--seed S] [--fault-percent P] [--reply-form F]
 
 #include "LinkRig.h"
 #include "SoakFaults.h"
@@ -35,6 +35,7 @@ struct Options {
     double minutes = 10;
     unsigned seed = 1;
     int faultPercent = 15;  // chance of a fault before each operation
+    emu::ReplyForm replyForm = emu::ReplyForm::Random;  // of the emulator's short replies
 };
 
 bool ParseOptions(const QStringList& args, Options* o)
@@ -48,6 +49,8 @@ bool ParseOptions(const QStringList& args, Options* o)
             o->seed = v.toUInt(&ok);
         else if (args[i] == QLatin1String("--fault-percent"))
             o->faultPercent = v.toInt(&ok), ok = ok && o->faultPercent >= 0 && o->faultPercent <= 100;
+        else if (args[i] == QLatin1String("--reply-form"))
+            ok = ok && emu::ParseReplyForm(v, &o->replyForm);
         else
             ok = false;
         if (!ok)
@@ -126,6 +129,8 @@ public:
     {
         emu::EmulatorOptions emulator;
         emulator.intervalMs = 1;
+        emulator.processor.replyForm = options_.replyForm;
+        emulator.processor.replySeed = options_.seed;
         QString error;
         if (!rig_.Start(emulator, LinkTiming{}, &error) || !rig_.WaitSynced(30000)) {
             std::fprintf(stderr, "soak: the link did not go online: %s\n", qPrintable(error));
@@ -301,8 +306,8 @@ private:
 
     void Print(qint64 ms, long rssStart, long rssEnd) const
     {
-        std::printf("soak: %.1f min, seed %u, fault chance %d%% per operation\n", double(ms) / 60000.0, options_.seed,
-                    options_.faultPercent);
+        std::printf("soak: %.1f min, seed %u, fault chance %d%% per operation, reply form %s\n", double(ms) / 60000.0,
+                    options_.seed, options_.faultPercent, qPrintable(emu::ReplyFormName(options_.replyForm)));
         std::printf("operations done:   %d (full reads %d, writes %d, uploads %d)\n", operations_, reads_, writes_,
                     uploads_);
         int total = 0;
@@ -352,7 +357,8 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     Options options;
     if (!ParseOptions(app.arguments(), &options)) {
-        std::fprintf(stderr, "usage: soak_link [--minutes M] [--seed S] [--fault-percent P]\n");
+        std::fprintf(stderr, "usage: soak_link [--minutes M] [--seed S] [--fault-percent P] "
+                             "[--reply-form echo|hash|byte|long|random]\n");
         return 2;
     }
     Soak soak(options);

@@ -21,12 +21,15 @@
 #include "link/CommLog.h"
 #include "link/LinkSession.h"
 #include "link/ui/CommIndicator.h"
+#include "link/ui/LinkTraceControl.h"
 #include "link/UsbComm.h"
 #include "model/ParamStore.h"
+#include "presets/SavePresetFlow.h"
 #include "presets/ui/ModeLibraryWindow.h"
 #include "presets/ui/QtPresetDialogs.h"
 
 #include <QApplication>
+#include <QFileDialog>
 #include <QCommandLineParser>
 #include <QDir>
 #include <QMenuBar>
@@ -78,6 +81,8 @@ int main(int argc, char** argv)
 
     // The processor on USB (or the emulator's virtual device) and the link with it.
     vt::USB_Comm usb(vt::DefaultHidBackends());
+    // The window never waits for a device that is slow to introduce itself.
+    usb.SetBackgroundSearch(true);
     usb.SetVendorID(QStringLiteral("&H483"));
     usb.SetProductID(QStringLiteral("&H5750"));
     vt::LinkSession session(*store, notifier);
@@ -94,17 +99,26 @@ int main(int argc, char** argv)
     settings.Attach(frame, *window, session);
     QObject::connect(&session, &vt::LinkSession::busyChanged, frame.menuBar(),
                      [&frame](bool busy) { frame.menuBar()->setEnabled(!busy); });
-    vt::ToolWindows tools({frame, commLog, QDir(dataFolder).filePath(vt::CommIndicator::kLogFileName), catalogue,
+    // No data folder at all: no log file, rather than one in whatever folder the editor started in.
+    const QString logFile = dataFolder.isEmpty() ? QString() : QDir(dataFolder).filePath(vt::CommIndicator::kLogFileName);
+    vt::ToolWindows tools({frame, commLog, logFile, catalogue,
                            menuFlags, hidden, [w = QPointer<vt::frmEQ>(window)] {
                                if (w)
                                    w->pages().RefreshPage();
                            }});
     QObject::connect(&frame, &vt::mdiMain::commLogRequested, &tools, &vt::ToolWindows::OpenCommIndicator);
     QObject::connect(&frame, &vt::mdiMain::menuVisibilityRequested, &tools, &vt::ToolWindows::OpenMenuShowFrm);
+    // Tools > Record Link Trace: every report to and from the processor, into a file of the user's.
+    vt::LinkTraceControl linkTrace(*frame.linkTraceAction(), usb, notifier, [&frame, dataFolder] {
+        return QFileDialog::getSaveFileName(&frame, QStringLiteral("Record Link Trace"),
+                                            QDir(dataFolder).filePath(QStringLiteral("veltrane-link-trace.jsonl")),
+                                            QStringLiteral("Link traces (*.jsonl);;All files (*)"));
+    });
 
     // The "File" window: the processor's stored modes and the preset files of the preset folder.
     vt::QtPresetDialogs presetDialogs(vt::PresetFolder(dataFolder), &frame);
     const vt::ModeLibraryWindow::Services fileServices{*store, session, notifier, presetDialogs, window->history()};
+    window->SetSaveAsFile([&] { return !vt::SavePresetFile(presetDialogs, *store, notifier).isEmpty(); });
     QPointer<vt::ModeLibraryWindow> fileWindow;
     QObject::connect(&frame, &vt::mdiMain::fileRequested, &frame, [&] {
         const bool opening = !fileWindow;

@@ -1,5 +1,7 @@
 #include "common/ProgramFolders.h"
 
+#include "platform/ProgramFiles.h"
+
 #include <QDir>
 #include <QStandardPaths>
 #include <QTemporaryFile>
@@ -17,16 +19,27 @@ bool CanCreateFileIn(const QString& folder)
     return probe.open();
 }
 
+// Whether the program may keep its files beside itself in folder. Run as root, a program in
+// /usr/bin would write there; a folder another user can write into could hold their links.
+bool MayWriteBesideProgram(const QString& folder)
+{
+    if (folder.isEmpty() || platform::RunningPrivileged())
+        return false;
+    if (QDir(folder).dirName().compare(QLatin1String("bin"), Qt::CaseInsensitive) == 0)
+        return false;  // an installed program's folder, even one the user owns (~/.local/bin)
+    return platform::FolderIsOwnAndPrivate(folder) && CanCreateFileIn(folder);
+}
+
 } // namespace
 
 QString ProgramDataFolder(const QString& programFolder)
 {
-    if (CanCreateFileIn(programFolder))
+    if (MayWriteBesideProgram(programFolder))
         return programFolder;
     const QString perUser = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    if (!perUser.isEmpty() && QDir().mkpath(perUser))
-        return perUser;
-    return programFolder;
+    if (!perUser.isEmpty())
+        QDir().mkpath(perUser);
+    return perUser;
 }
 
 QString PresetFolder(const QString& dataFolder)

@@ -1,4 +1,5 @@
 #include "controls/ControlAccessibility.h"
+#include "model/FieldRanges.h"
 
 #include "controls/C_ProgressBar.h"
 #include "controls/ComboDropList.h"
@@ -14,6 +15,7 @@
 #include <QAccessibleWidget>
 #include <QCoreApplication>
 #include <QHash>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QRegularExpression>
@@ -402,7 +404,36 @@ public:
         }
         if (form == ButtonForm::Push && b->ActionType() == 1)
             st.pressed = b->state() == 1;
+        if (b->findChild<QMenu*>(QString(), Qt::FindDirectChildrenOnly))
+            st.hasPopup = true;
         return st;
+    }
+
+    // A menu the button pops up (made with the button as its parent) is its child in the
+    // tree while it is open: a pop-up is no child of the application's windows, so this is
+    // where assistive technology finds its entries, as it finds a menu bar's menus below
+    // their entries.
+    QMenu* openMenu() const
+    {
+        const QList<QMenu*> menus = button()->findChildren<QMenu*>(QString(), Qt::FindDirectChildrenOnly);
+        for (QMenu* m : menus)
+            if (m->isVisible())
+                return m;
+        return nullptr;
+    }
+    int childCount() const override { return QAccessibleWidget::childCount() + (openMenu() ? 1 : 0); }
+    QAccessibleInterface* child(int index) const override
+    {
+        if (index == QAccessibleWidget::childCount())
+            if (QMenu* menu = openMenu())
+                return QAccessible::queryAccessibleInterface(menu);
+        return QAccessibleWidget::child(index);
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        if (QMenu* menu = openMenu(); menu && child && child->object() == menu)
+            return QAccessibleWidget::childCount();
+        return QAccessibleWidget::indexOfChild(child);
     }
 
     // The text a picture shows is the value, and the description too: AT-SPI carries
@@ -580,6 +611,16 @@ double SliderShownNumber(const MScrollBar& s, int position)
 
 int SliderPositionShowing(const MScrollBar& s, double number)
 {
+    // Beyond the numbers shown, the nearer end: far beyond them every distance rounds to
+    // the same double and the nearest would be the first position, whichever end is near.
+    double lowest = SliderShownNumber(s, 0);
+    double highest = lowest;
+    for (int p = 1; p <= s.MaxValue(); ++p) {
+        const double shown = SliderShownNumber(s, p);
+        lowest = std::min(lowest, shown);
+        highest = std::max(highest, shown);
+    }
+    number = std::clamp(number, lowest, highest);
     int best = 0;
     for (int p = 1; p <= s.MaxValue(); ++p)
         if (std::abs(SliderShownNumber(s, p) - number) < std::abs(SliderShownNumber(s, best) - number))
@@ -589,7 +630,7 @@ int SliderPositionShowing(const MScrollBar& s, double number)
 
 QString BandStripDescription(const MScrollBar& s)
 {
-    const int qType = std::clamp(s.QType(), 0, 2);
+    const int qType = FilterShape(s.QType());
     const int q = std::clamp(qType == 0 ? s.q() : s.sQ(), 0, kQCount - 1);
     QString text = QStringLiteral("%1 Hz, Q %2, %3")
                        .arg(FrequencyText(std::clamp(s.Freq(), 0, kFrequencyCount - 1)), QText(q),

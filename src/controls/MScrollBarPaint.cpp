@@ -1,6 +1,7 @@
 // MScrollBar: the static images of each form and its moving parts.
 
 #include "controls/MScrollBar.h"
+#include "model/FieldRanges.h"
 
 #include "common/Rounding.h"
 #include "controls/ScrollBarForms.h"
@@ -138,7 +139,7 @@ void MScrollBar::paintStrip(QPainter& p, qreal c)
         track = tall ? 376 : 276;
     DrawSkinImageBelow(s, QString::number(track), p, c);
     for (int k = 0; k < 3; ++k) {
-        const int id = k == qType_ ? (isLocked ? 300 + k : 129 + 2 * k) : 130 + 2 * k;
+        const int id = k == FilterShape(qType_) ? (isLocked ? 300 + k : 129 + 2 * k) : 130 + 2 * k;
         Draw(s, p, id, 0, 60 + 18 * k);
     }
     const int thumb = forceShowFocus_ && !isLocked && !eqDisabled_ ? 270 : (isLocked ? 107 : 102);

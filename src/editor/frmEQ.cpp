@@ -48,7 +48,7 @@ const QString kWindowContainer = QStringLiteral("frmEQ");
 const QString kTopStrip = QStringLiteral("Picture2");
 const QString kToolStrip = QStringLiteral("Picture4");
 // The stored mode's status text in the tool strip, right of the key button.
-const QRect kModeStatusRect(296, 4, 110, 22);
+const QRect kModeStatusRect(296, 4, 240, 22);
 
 } // namespace
 
@@ -214,7 +214,8 @@ void frmEQ::Load(const QSize& screenSize)
     // 2.
     store.state.mainWindowLoaded = kTrue;
     // 3. Preset folder.
-    QDir().mkpath(QDir(services_.programFolder).filePath(QStringLiteral("Tarvo")));
+    if (!services_.programFolder.isEmpty())
+        QDir().mkpath(QDir(services_.programFolder).filePath(QStringLiteral("Tarvo")));
     // 4. A built program never switches the device simulator on.
     // 5. Page containers and the graph area were placed by createChildren.
     // 8. Parameter defaults and the group table.
@@ -274,7 +275,8 @@ bool frmEQ::ConfirmLeaving()
 {
     if (!link_)
         return true;
-    return OfferToSaveEdits(services_.store, *link_, services_.notifier, [this](bool busy) { SetBusy(busy); });
+    return OfferToSaveEdits(
+        services_.store, *link_, services_.notifier, [this](bool busy) { SetBusy(busy); }, saveAsFile_);
 }
 
 void frmEQ::showModeStatus()
@@ -288,6 +290,17 @@ void frmEQ::showModeStatus()
             tip = QStringLiteral("Changes not saved into %1").arg(text);
             text += QStringLiteral(" *");
         }
+        // A read that ended on a reply it could not use: the table is only partly the
+        // processor's, and the status says so instead of passing it off as its content.
+        if (link_ && !link_->incompleteRead().isEmpty()) {
+            text += QStringLiteral(" - read incomplete");
+            tip = QStringLiteral("Read incomplete: %1").arg(link_->incompleteRead());
+        }
+    }
+    // Offline because another program holds the processor: say who, until it lets go.
+    if (!IsSet(state.online) && link_ && !link_->searchNote().isEmpty()) {
+        tip = link_->searchNote();
+        text = modeStatus_->fontMetrics().elidedText(tip, Qt::ElideRight, modeStatus_->width());
     }
     modeStatus_->setText(text);
     modeStatus_->setToolTip(tip);

@@ -97,6 +97,8 @@ public:
     // Before the window closes or the link is switched off: offers to save edits that are not
     // saved into the current mode. False: the user chose to stay.
     bool ConfirmLeaving();
+    // The "Save file .." flow a guest is offered for edits (true when a file was written).
+    void SetSaveAsFile(std::function<bool()> saveAsFile) { saveAsFile_ = std::move(saveAsFile); }
     // The stored mode the processor plays, "Mode 3", with " *" while it holds unsaved edits;
     // empty while offline.
     QLabel* modeStatus() const { return modeStatus_; }
@@ -148,6 +150,7 @@ private:
     CopyButtons* copyButtons_ = nullptr;
     bool activated_ = false;
     bool unloaded_ = false;
+    std::function<bool()> saveAsFile_;
 };
 
 } // namespace vt

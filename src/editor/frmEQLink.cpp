@@ -54,6 +54,7 @@ void frmEQ::AttachLink(LinkSession& link)
     }
     connect(&link, &LinkSession::statusChanged, this, &frmEQ::showModeStatus);
     connect(&link, &LinkSession::modeStatusChanged, this, &frmEQ::showModeStatus);
+    connect(&link, &LinkSession::readStatusChanged, this, &frmEQ::showModeStatus);
     showModeStatus();
     connect(&link, &LinkSession::busyChanged, this, &frmEQ::SetBusy);
     connect(&link, &LinkSession::transferProgress, progressBar_, [this](int done, int total) {

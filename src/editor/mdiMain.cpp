@@ -1,5 +1,7 @@
 #include "editor/mdiMain.h"
 
+#include "controls/MBtnFlag.h"
+#include "editor/FormControls.h"
 #include "editor/KeyShift.h"
 #include "editor/frmEQ.h"
 #include "model/ParamStore.h"
@@ -47,6 +49,8 @@ mdiMain::mdiMain(ParamStore& store, QWidget* parent)
     tools_->setObjectName(QStringLiteral("toolsMenu"));
     commLog_ = tools_->addAction(QStringLiteral("Communication Log"));
     menuVisibility_ = tools_->addAction(QStringLiteral("Menu Visibility…"));
+    linkTrace_ = tools_->addAction(QStringLiteral("Record Link Trace…"));
+    linkTrace_->setCheckable(true);
     connect(commLog_, &QAction::triggered, this, [this] {
         if (loaded())
             emit commLogRequested();
@@ -63,10 +67,17 @@ mdiMain::mdiMain(ParamStore& store, QWidget* parent)
         const QString text = shift > 0 ? QStringLiteral("Key: +%1").arg(shift) : QStringLiteral("Key: %1").arg(shift);
         QAction* a = keyMenu_->addAction(text);
         connect(a, &QAction::triggered, this, [this, index] {
+            // Chosen through assistive technology, an entry closes the menu as a click does.
+            keyMenu_->close();
             if (loaded())
                 emit keyChosen(index);
         });
     }
+}
+
+QMenu* mdiMain::keyMenu() const
+{
+    return keyMenu_;
 }
 
 bool mdiMain::loaded() const
@@ -92,6 +103,11 @@ void mdiMain::LoadMainWindow(frmEQ* window)
     connect(window, &frmEQ::unloaded, this, &mdiMain::onMainWindowUnloaded);
     // The key shift button pops up the frame's key menu; its entries go back to the window.
     connect(&window->keyShift(), &KeyShift::keyMenuRequested, keyMenu_, [this](const QPoint& at) { keyMenu_->popup(at); });
+    // A pop-up belongs to no window of the accessibility tree: hung under the key button it
+    // is found there, below the button, while it is open. It returns to the frame when the
+    // main window goes.
+    if (MBtnFlag* key = window->controls().cmdTone)
+        keyMenu_->setParent(key, keyMenu_->windowFlags());
     connect(this, &mdiMain::keyChosen, window, &frmEQ::cmdToneID_Click);
 }
 
@@ -111,6 +127,10 @@ void mdiMain::registerWindow(QWidget* window)
 
 void mdiMain::onMainWindowUnloaded()
 {
+    if (keyMenu_) {
+        keyMenu_->hide();
+        keyMenu_->setParent(this, keyMenu_->windowFlags());
+    }
     for (auto it = windows_.rbegin(); it != windows_.rend(); ++it)
         if (*it)
             (*it)->close();

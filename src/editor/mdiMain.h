@@ -36,8 +36,10 @@ public:
     QMenu* toolsMenu() const { return tools_; }
     QAction* commLogAction() const { return commLog_; }
     QAction* menuVisibilityAction() const { return menuVisibility_; }
+    // Checkable: records the link's traffic while ticked (wired by the program).
+    QAction* linkTraceAction() const { return linkTrace_; }
     // The hidden key menu "Key: -5" .. "Key: +5", shown as a pop-up by the key shift button.
-    QMenu* keyMenu() const { return keyMenu_; }
+    QMenu* keyMenu() const;
 
 signals:
     void fileRequested();
@@ -66,7 +68,8 @@ private:
     QMenu* tools_ = nullptr;
     QAction* commLog_ = nullptr;
     QAction* menuVisibility_ = nullptr;
-    QMenu* keyMenu_ = nullptr;
+    QAction* linkTrace_ = nullptr;
+    QPointer<QMenu> keyMenu_;
 };
 
 } // namespace vt

@@ -98,6 +98,11 @@ void CommLog::ChecksumFailed()
     writeLine(QStringLiteral("数据校验失败！"));
 }
 
+void CommLog::ReadIncomplete(const QString& why)
+{
+    writeLine(QStringLiteral("Read incomplete: %1").arg(why));
+}
+
 void CommLog::ReportReceived(const QByteArray& bytes)
 {
     if (!logOn_ || bytes.isEmpty())

@@ -22,6 +22,8 @@ public:
     virtual void ChecksumFailed() = 0;
     // The payload bytes of one transport input report.
     virtual void ReportReceived(const QByteArray& bytes) = 0;
+    // A full read ended early on a reply it could not use; why names the group.
+    virtual void ReadIncomplete(const QString& why) = 0;
 };
 
 // The shared log text of the communication log window. Lines are written only
@@ -37,6 +39,7 @@ public:
     void OnlineEntered() override;
     void ChecksumFailed() override;
     void ReportReceived(const QByteArray& bytes) override;
+    void ReadIncomplete(const QString& why) override;
 
     bool logOn() const { return logOn_; }
     void setLogOn(bool on) { logOn_ = on; }

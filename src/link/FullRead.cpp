@@ -2,7 +2,9 @@
 
 #include "link/LinkSession.h"
 
+#include "link/CommLog.h"
 #include "link/FrameCodec.h"
+#include "model/FieldRanges.h"
 #include "model/ParamStore.h"
 
 #include <QCoreApplication>
@@ -27,23 +29,50 @@ constexpr std::array<int, 3> kDeviceWideGroups{8, 9, 10};
 
 } // namespace
 
-bool LinkSession::readGroup(int command, int side, int mode, int group)
+QString LinkSession::GroupName(int side, int group)
+{
+    if (group >= 8)
+        return QStringLiteral("group %1").arg(group);
+    return QStringLiteral("group %1 (%2)").arg(group).arg(side == 0 ? QStringLiteral("SING") : QStringLiteral("DISCO"));
+}
+
+LinkSession::ReadStep LinkSession::readGroup(int command, int side, int mode, int group)
 {
     const int slot = group >= 8 ? kSlotSing : side;
     if (group >= 8)
         link_.modeOverride = mode;
     QByteArray reply;
     if (!SendCommand(command, group >= 8 ? mode : SideMode(side, mode), store_.GroupRange[group].first, &reply))
-        return false;
-    // A reply that is not exactly the group is not taken, not even in part.
-    if (reply.size() != EncodedGroupSize(store_.ParamTable, store_.GroupRange, slot, group))
-        return false;
-    return DecodeGroup(store_.ParamTable, store_.GroupRange, slot, group, reply) == reply.size();
+        return ReadStep::SendFailed;
+    // A reply the group cannot be made of is not taken, not even in part: it is decoded
+    // aside and judged whole before a single record changes.
+    const int expected = EncodedGroupSize(store_.ParamTable, store_.GroupRange, slot, group);
+    if (reply.size() != expected) {
+        readProblem_ = QStringLiteral("%1: the reply has %2 bytes, the group takes %3")
+                           .arg(GroupName(side, group)).arg(reply.size()).arg(expected);
+        return ReadStep::Unusable;
+    }
+    const GroupBounds& g = store_.GroupRange[group];
+    SlotTable& scratch = *scratch_;
+    for (int a = g.first; a <= g.last; ++a)
+        scratch.at(slot, a) = store_.ParamTable.at(slot, a);
+    DecodeGroup(scratch, store_.GroupRange, slot, group, reply);
+    for (int a = g.first; a <= g.last; ++a) {
+        const ParamSlot& record = scratch.at(slot, a);
+        if (IsSet(record.defined) && !InFieldRange(record)) {
+            readProblem_ = QStringLiteral("%1: address %2 holds a value off its scale").arg(GroupName(side, group)).arg(a);
+            return ReadStep::Unusable;
+        }
+    }
+    for (int a = g.first; a <= g.last; ++a)
+        store_.ParamTable.at(slot, a) = scratch.at(slot, a);
+    return ReadStep::Read;
 }
 
 bool LinkSession::FullRead(int mode, bool withPreliminaries, int command)
 {
     fullReadRunning_ = true;
+    readProblem_.clear();
     emit busyChanged(true);
     emit recordingWindowCloseRequested();
     QCoreApplication::processEvents();
@@ -56,24 +85,27 @@ bool LinkSession::FullRead(int mode, bool withPreliminaries, int command)
             QByteArray reply;
             if (!SendCommand(ReadCurrentMode, 0, 0, &reply))
                 break;
-            // A mode number the processor cannot have would address nothing.
+            // Byte 1 is the mode; a number the processor cannot have would address nothing.
             const int current = reply.size() >= 2 ? static_cast<unsigned char>(reply.at(1)) : -1;
-            if (current < 0 || current >= kModeCount)
+            if (current < 0 || current >= kModeCount) {
+                readProblem_ = current < 0 ? QStringLiteral("the current-mode reply has no mode byte")
+                                           : QStringLiteral("the current-mode reply names mode %1").arg(current);
                 break;
+            }
             store_.state.currentMode = current;
             mode = current;
             emit transferProgress(++done, total);
         }
         bool groupsRead = true;
         for (const auto& [side, group] : kSideGroups) {
-            if (!readGroup(command, side, mode, group)) {
+            if (readGroup(command, side, mode, group) != ReadStep::Read) {
                 groupsRead = false;
                 break;
             }
             emit transferProgress(++done, total);
         }
         for (int group : kDeviceWideGroups) {
-            if (!groupsRead || !readGroup(command, 0, mode, group)) {
+            if (!groupsRead || readGroup(command, 0, mode, group) != ReadStep::Read) {
                 groupsRead = false;
                 break;
             }
@@ -98,6 +130,7 @@ bool LinkSession::FullRead(int mode, bool withPreliminaries, int command)
         SyncSlots(store_.ParamTable);
         // The store is the processor's stored mode again.
         store_.state.unsavedEdits = kFalse;
+        setBaseline();
         ok = true;
     } while (false);
 
@@ -107,6 +140,11 @@ bool LinkSession::FullRead(int mode, bool withPreliminaries, int command)
 
 void LinkSession::finishFullRead()
 {
+    // A read that ended on a reply it could not use leaves the link up (the processor
+    // answers; it answered something this table cannot hold): say so plainly.
+    if (!readProblem_.isEmpty() && log_)
+        log_->ReadIncomplete(readProblem_);
+    emit readStatusChanged(readProblem_);
     const auto& common = store_.ParamTable[kSlotSing];
     // bassMode selects a slot of the table: anything but 0 counts as DISCO.
     store_.state.bassMode = common[addr::BassMode].value != 0 ? kSlotDisco : kSlotSing;

@@ -60,6 +60,9 @@ public:
                 out << info;
         return out;
     }
+    // Why the last listing could not look where devices would be (a folder refused as
+    // not private, say); empty when it looked. Told to people who find no device.
+    virtual QString Problem() const { return {}; }
     // A closer look at one listed device, for listings shown to people: false when the
     // entry is there but nothing would answer an open.
     virtual bool Answers(const HidDeviceInfo& info) { (void)info; return true; }

@@ -3,7 +3,6 @@
 #include "common/Notifier.h"
 #include "link/CommLog.h"
 #include "link/FrameCodec.h"
-#include "link/ReplyShape.h"
 #include "link/RequestExchange.h"
 #include "link/UsbComm.h"
 #include "model/ParamStore.h"
@@ -22,9 +21,9 @@ LinkSession::LinkSession(ParamStore& store, Notifier& notifier, LinkTiming timin
     , notifier_(notifier)
     , timing_(timing)
     , parser_(*this)
-    , replyShape_(std::make_unique<ReplyShape>(store.ParamTable, store.GroupRange))
     , tmrCommBaseTicks_(new QTimer(this))
     , tmrStartSync_(new QTimer(this))
+    , scratch_(std::make_unique<SlotTable>())
 {
     RequestExchange::Hooks hooks;
     hooks.send = [this](const QByteArray& frame) {
@@ -36,16 +35,6 @@ LinkSession::LinkSession(ParamStore& store, Notifier& notifier, LinkTiming timin
     hooks.online = [this] { return IsSet(store_.state.online); };
     hooks.closing = [this] { return IsSet(store_.state.closing); };
     hooks.givenUp = [this] { dropLink(true); };
-    hooks.fits = [this](const QByteArray& frame, const QByteArray& payload) {
-        return replyShape_->Fits(frame, payload);
-    };
-    // The current mode: a harmless read whose two-byte reply no other request shares.
-    hooks.barrier = [this] {
-        LinkState none;
-        QByteArray frame;
-        BuildFrame(store_, none, ReadCurrentMode, 0, 0, frame);
-        return frame;
-    };
     exchange_ = new RequestExchange(std::move(hooks), timing_.replyTimeoutMs, timing_.tries, this);
 
     tmrCommBaseTicks_->setObjectName(QStringLiteral("tmrCommBaseTicks"));
@@ -74,6 +63,10 @@ void LinkSession::AttachTransport(USB_Comm& usb)
     SetTransport([&usb](const QByteArray& bytes) { return usb.SendData(bytes); });
     connect(&usb, &USB_Comm::DataArrival, this, &LinkSession::DataArrival);
     connect(&usb, &USB_Comm::Plug, this, &LinkSession::Plug);
+    connect(&usb, &USB_Comm::connectErrorChanged, this, [this](const QString& error) {
+        searchNote_ = error;
+        emit modeStatusChanged();
+    });
 }
 
 void LinkSession::SetCommLog(CommLogSink* log)
@@ -93,6 +86,10 @@ void LinkSession::SetStartSyncEnabled(bool enabled)
 
 void LinkSession::Start()
 {
+    // What the table holds before anything was read: edits made from here on, offline or
+    // over a link that is lost, are told apart from it when the processor is read.
+    if (!baseline_)
+        setBaseline();
     tmrCommBaseTicks_->start();
     tmrStartSync_->start();
 }
@@ -222,6 +219,10 @@ void LinkSession::OnKeyShiftReset()
 
 void LinkSession::OnReply(const QByteArray& payload, int /*length*/)
 {
+    // A late answer to a search sent while offline answers no request on the wire (the
+    // identification's form is the protocol's own): it must not be taken, nor counted.
+    if (ReceiveParser::IsIdentification(payload))
+        return;
     exchange_->ReplyArrived(payload);
 }
 
@@ -289,7 +290,16 @@ void LinkSession::StartSyncPoll()
     if (!syncPending_ || !startSyncEnabled_ || fullReadRunning_)
         return;
     syncPending_ = false;
-    FullRead(0, true, RecallModeBlock);
+    // Going online recalls the stored mode: edits the processor does not hold (made
+    // offline, or written before the link was lost and never saved into the mode) would
+    // be gone. The table is kept aside and the user asked once the read is done.
+    // Kept until a read is whole: a read broken off half-way has overwritten part of the table.
+    if (!pendingEdits_ && baseline_ && !(store_.ParamTable == *baseline_))
+        pendingEdits_ = std::make_unique<SlotTable>(store_.ParamTable);
+    if (FullRead(0, true, RecallModeBlock) && pendingEdits_) {
+        const std::unique_ptr<SlotTable> edited = std::move(pendingEdits_);
+        OfferToRestoreEdits(*edited);
+    }
 }
 
 void LinkSession::ToggleLink()

@@ -3,6 +3,7 @@
 #include "link/LinkState.h"
 #include "link/LinkTiming.h"
 #include "link/ReceiveParser.h"
+#include "model/ParamTypes.h"
 
 #include <QByteArray>
 #include <QList>
@@ -18,7 +19,6 @@ namespace vt {
 class CommLogSink;
 class Notifier;
 class ParamStore;
-class ReplyShape;
 class RequestExchange;
 class USB_Comm;
 
@@ -54,6 +54,8 @@ public:
     static inline const QString kTimeOutText =
         QStringLiteral("Connection for data transmission timed out. The device is disconnected. ");
     static inline const QString kUploadErrorText = QStringLiteral("Error writing data to the device!");
+    // Asked after going online when the table held edits the processor does not have.
+    static QString RestoreEditsQuestion(int count);
 
     LinkSession(ParamStore& store, Notifier& notifier, LinkTiming timing = {}, QObject* parent = nullptr);
     ~LinkSession() override;
@@ -115,6 +117,13 @@ public:
     bool IsAwaiting() const;
     bool IsSyncPending() const { return syncPending_; }
     bool IsFullReadRunning() const { return fullReadRunning_; }
+    // Why the last full read ended early on a reply it could not use (a group of the
+    // wrong length or with values off their scales); empty when it completed or
+    // ended for another reason (the link dropped, the program closing).
+    const QString& incompleteRead() const { return readProblem_; }
+    // Why the search cannot open a processor that is there (another program holds it);
+    // empty otherwise. Changes raise modeStatusChanged.
+    const QString& searchNote() const { return searchNote_; }
     int status() const { return status_; }
     int watchdog() const { return watchdog_; }
     int blinkCounter() const { return blinkCounter_; }
@@ -149,6 +158,8 @@ signals:
     void transferProgress(int done, int total);
     // A full read starts: the recording window closes if it is open.
     void recordingWindowCloseRequested();
+    // A full read ended; problem says why it is incomplete, empty when it is not.
+    void readStatusChanged(const QString& problem);
     // A full read ended: reload the visible page from the store.
     void pageRefreshRequested();
     // A full read or an upload ended: the edit history is cleared.
@@ -180,16 +191,22 @@ private:
     // The command frame SendCommand sends; false when it cannot be built. Takes the
     // pending mode override, which belongs to this frame only.
     bool BuildCommand(int code, int modeArgument, int address, QByteArray& frame);
-    bool readGroup(int command, int side, int mode, int group);
+    enum class ReadStep { Read, SendFailed, Unusable };
+    static QString GroupName(int side, int group);
+    ReadStep readGroup(int command, int side, int mode, int group);
     void finishFullRead();
     void setUnsavedEdits(bool edited);
+    // After going online: the edits in `edited` that the read replaced are offered to
+    // the user and, on Yes, written again.
+    void OfferToRestoreEdits(const SlotTable& edited);
+    // The table the processor's current stored mode holds: after a whole read or a save.
+    void setBaseline();
 
     ParamStore& store_;
     Notifier& notifier_;
     LinkTiming timing_;
     LinkState link_;
     ReceiveParser parser_;
-    std::unique_ptr<ReplyShape> replyShape_;
     RequestExchange* exchange_;
     QList<QByteArray> keyWrites_;  // frames of the key writes waiting for their replies
     QTimer* tmrCommBaseTicks_;
@@ -202,6 +219,12 @@ private:
     int status_ = StatusSearching;
     bool syncPending_ = false;
     bool fullReadRunning_ = false;
+    QString readProblem_;
+    QString searchNote_;
+    std::unique_ptr<SlotTable> baseline_;  // what the current stored mode holds; null: unknown
+    std::unique_ptr<SlotTable> pendingEdits_;  // the edited table while going online
+    quint64 writesAsked_ = 0;              // WriteParam calls since the start
+    std::unique_ptr<SlotTable> scratch_;  // a group reply is decoded here before it is taken
     bool startSyncEnabled_ = true;
     int watchdog_ = 0;
     int heartbeatCounter_ = 0;

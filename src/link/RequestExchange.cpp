@@ -8,10 +8,13 @@ namespace vt {
 struct RequestExchange::Request {
     QByteArray frame;
     int attempts = 0;
+    int freeAttempts = 0;     // sends after stale counting went wrong; not counted as tries
+    int stale = 0;            // replies still to come for frames sent before this request
+    int thrownSinceSend = 0;  // replies taken as stale since the last send
     bool done = false;
     bool ok = false;
     QByteArray reply;
-    QEventLoop* loop = nullptr;  // null for the barrier: nobody waits for it
+    QEventLoop* loop = nullptr;
 };
 
 RequestExchange::RequestExchange(Hooks hooks, int replyTimeoutMs, int tries, QObject* parent)
@@ -61,8 +64,6 @@ void RequestExchange::startNext()
 {
     if (active_)
         return;
-    if (sendBarrier())
-        return;
     while (!queue_.empty()) {
         auto next = queue_.front();
         queue_.pop_front();
@@ -72,27 +73,19 @@ void RequestExchange::startNext()
             continue;
         }
         active_ = next;
+        // Replies still owed to earlier frames come before this request's own.
+        next->stale = owed_;
         sendAttempt(*next);
         return;
     }
 }
 
-bool RequestExchange::sendBarrier()
-{
-    if (!barrierDue_ || queue_.empty() || !hooks_.barrier || closed() || !hooks_.online())
-        return false;
-    barrierDue_ = false;
-    auto barrier = std::make_shared<Request>();
-    barrier->frame = hooks_.barrier();
-    active_ = barrier;
-    sendAttempt(*barrier);
-    return true;
-}
-
 void RequestExchange::sendAttempt(Request& request)
 {
     ++request.attempts;
+    request.thrownSinceSend = 0;
     ++framesSent_;
+    ++owed_;
     awaiting_ = true;
     hooks_.send(request.frame);
     // The send may have dropped the link or closed the exchange meanwhile.
@@ -102,20 +95,24 @@ void RequestExchange::sendAttempt(Request& request)
 
 void RequestExchange::ReplyArrived(const QByteArray& payload)
 {
+    if (owed_ > 0)
+        --owed_;
     if (!active_ || !awaiting_)
-        return;
-    if (hooks_.fits && !hooks_.fits(active_->frame, payload)) {
-        // Not this request's reply: it keeps waiting (and is sent again at its time-out).
+        return;  // a late reply between requests: it was owed, now it has come
+    Request& request = *active_;
+    if (request.stale > 0) {
+        --request.stale;
+        ++request.thrownSinceSend;
         ++repliesRefused_;
+        // A full time-out of silence from here on means the reply was the request's own.
+        timeOuter_->start();
         return;
     }
     timeOuter_->stop();
     awaiting_ = false;
-    auto request = std::move(active_);
+    auto done = std::move(active_);
     active_.reset();
-    if (request->attempts > 1)
-        barrierDue_ = true;
-    finish(request, true, payload);
+    finish(done, true, payload);
     startNext();
 }
 
@@ -124,13 +121,26 @@ void RequestExchange::onTimeOut()
     if (!active_)
         return;
     awaiting_ = false;
-    if (!closed() && hooks_.online() && active_->attempts < tries_) {
-        sendAttempt(*active_);
+    Request& request = *active_;
+    if (request.thrownSinceSend > 0) {
+        // Replies were taken as stale and nothing followed them: a stale reply never
+        // comes alone (the processor sends it just before the next one), so they were
+        // this request's own and what older frames owed is lost. Start counting
+        // afresh; the reply to the next send is this request's.
+        request.stale = 0;
+        owed_ = 0;
+        if (!closed() && hooks_.online()) {
+            ++request.freeAttempts;
+            sendAttempt(request);
+            return;
+        }
+    } else if (!closed() && hooks_.online() && request.attempts - request.freeAttempts < tries_) {
+        sendAttempt(request);
         return;
     }
-    auto request = std::move(active_);
+    auto failed = std::move(active_);
     active_.reset();
-    finish(request, false);
+    finish(failed, false);
     // The link is dropped before anything else goes on the wire: held requests
     // then fail at once, also while the hook shows its message.
     if (!closed() && hooks_.online())
@@ -143,7 +153,7 @@ void RequestExchange::LinkDropped()
     timeOuter_->stop();
     awaiting_ = false;
     // Nothing that arrives while the link is down is taken; the next link starts clean.
-    barrierDue_ = false;
+    owed_ = 0;
     if (auto request = std::move(active_)) {
         active_.reset();
         finish(request, false);

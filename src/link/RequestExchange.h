@@ -16,16 +16,23 @@ namespace vt {
 // nested event loop, so timers, the transport and the user keep running) until
 // the reply comes, the tries run out, the link goes down or the program closes.
 // A request made while another one waits is held and goes on the wire when that
-// one has ended, so a reply is never taken for the wrong request.
+// one has ended.
 //
-// Without request numbers a reply that comes after its time-out still arrives:
-// the processor answers the first send late and the retry as well, and the extra
-// reply lands while a later request waits. Two things keep it from being taken:
-// a frame that does not fit the waiting request (hooks.fits) is not its reply,
-// and after a request that needed a retry a barrier request (hooks.barrier) goes
-// on the wire before the next one. The processor answers in order, so once the
-// barrier's reply is in, every late reply has come and gone. A clean link never
-// pays for the barrier.
+// Telling a reply from a stray frame. The protocol carries no request numbers, and
+// a reply's content says nothing about which request it answers (an acknowledgement
+// may carry any payload). What the protocol does give is order: the processor
+// answers its frames in the order they reached it, one reply per frame at most. So
+// the exchange counts. `owed` is the number of frames on the wire whose reply may
+// still come. A request that goes out while k replies are owed takes the first k
+// replies that arrive as stale (they answer earlier frames and, in order, come
+// before any reply of its own) and the next one as its reply. On a clean link
+// nothing is owed and the first reply is taken at once: the counting costs nothing.
+//
+// A reply that was lost (dropped, corrupted) stays owed and would make the next
+// request throw its own reply away. When a request has thrown replies away and then
+// a whole time-out passes in silence, the thrown-away replies were its own (a stale
+// reply arrives just before the request's own, never alone): nothing older is owed
+// any more, and the request is sent again; the reply to that send is its reply.
 class RequestExchange : public QObject {
     Q_OBJECT
 public:
@@ -40,11 +47,6 @@ public:
         // Every try of a request went unanswered while the link was up: the
         // hook drops the link (online false) before it tells the user.
         std::function<void()> givenUp;
-        // Whether payload can be the reply to frame; unset takes any good frame.
-        std::function<bool(const QByteArray& frame, const QByteArray& payload)> fits;
-        // The frame sent after a retried request, before the next one; its reply
-        // must have a shape no other request's reply has. Unset sends none.
-        std::function<QByteArray()> barrier;
     };
 
     RequestExchange(Hooks hooks, int replyTimeoutMs, int tries, QObject* parent = nullptr);
@@ -54,8 +56,7 @@ public:
     // whose payload then goes into *reply.
     bool Exchange(const QByteArray& frame, QByteArray* reply = nullptr);
 
-    // A good frame with a payload arrived while online: the reply of the
-    // request on the wire, if any.
+    // A good frame with a payload arrived while online.
     void ReplyArrived(const QByteArray& payload);
     // The link went down: the request on the wire and every held one fail now.
     void LinkDropped();
@@ -70,8 +71,10 @@ public:
     bool Unanswered(const QByteArray& frame) const;
     // How many times a frame was put on the wire since construction.
     int framesSent() const { return framesSent_; }
-    // Good frames that arrived while a request waited but did not fit it.
+    // Replies taken as answers to earlier frames, not to the request that waited.
     int repliesRefused() const { return repliesRefused_; }
+    // Frames on the wire whose reply may still come.
+    int owed() const { return owed_; }
 
     QTimer* timeOuter() const { return timeOuter_; }
 
@@ -84,7 +87,6 @@ private:
     void onTimeOut();
     void finish(const std::shared_ptr<Request>& request, bool ok, const QByteArray& reply = {});
     void failAll();
-    bool sendBarrier();
 
     Hooks hooks_;
     int tries_;
@@ -93,7 +95,7 @@ private:
     std::deque<std::shared_ptr<Request>> queue_;   // held, in order of asking
     bool awaiting_ = false;
     bool closed_ = false;
-    bool barrierDue_ = false;   // a retried request ended: stray replies may follow
+    int owed_ = 0;
     int framesSent_ = 0;
     int repliesRefused_ = 0;
 };

@@ -2,10 +2,12 @@
 
 #include "link/HidReader.h"
 #include "link/HidapiBackend.h"
+#include "link/LinkTrace.h"
 #include "link/ReportInbox.h"
 #include "link/VirtualHidBackend.h"
 
 #include <algorithm>
+#include <future>
 #include <cstring>
 
 namespace vt {
@@ -37,6 +39,9 @@ USB_Comm::USB_Comm(std::vector<std::unique_ptr<HidBackend>> backends, QObject* p
 USB_Comm::~USB_Comm()
 {
     pollTimer_.stop();
+    // A background search may be opening a device: it ends within its open time-outs.
+    if (searcher_.joinable())
+        searcher_.join();
     CloseDevice();
 }
 
@@ -109,80 +114,194 @@ QList<HidDeviceInfo> USB_Comm::MatchingDevices(bool askProduct)
     QList<HidDeviceInfo> out;
     if (!EffectiveIds(&vendor, &product))
         return out;
+    std::lock_guard guard(backendMutex_);
+    // Each entry is looked at on a thread of its own: an entry that is slow to answer
+    // (or never introduces itself) costs its own time-out once, not one after another.
+    struct Look {
+        HidDeviceInfo info;
+        bool answers = false;
+    };
+    const int reportId = ReportIdForType(deviceType_);
+    std::vector<std::future<Look>> looks;
     for (const Match& m : FindMatches(vendor, product)) {
-        if (!m.backend->Answers(m.info))
-            continue;
-        HidDeviceInfo info = m.info;
-        if (askProduct && info.product.isEmpty()) {
-            if (const std::unique_ptr<HidDevice> device = m.backend->Open(m.info, ReportIdForType(deviceType_)))
-                info.product = device->Product();
-        }
-        info.path = m.backend->Name() + QLatin1Char(':') + info.path;
-        out << info;
+        looks.push_back(std::async(std::launch::async, [m, askProduct, reportId] {
+            Look look{m.info, m.backend->Answers(m.info)};
+            if (look.answers && askProduct && look.info.product.isEmpty()) {
+                if (const std::unique_ptr<HidDevice> device = m.backend->Open(m.info, reportId))
+                    look.info.product = device->Product();
+            }
+            look.info.path = m.backend->Name() + QLatin1Char(':') + look.info.path;
+            return look;
+        }));
+    }
+    for (auto& future : looks) {
+        const Look look = future.get();
+        if (look.answers)
+            out << look.info;
     }
     return out;
 }
 
-bool USB_Comm::Connect()
+USB_Comm::SearchResult USB_Comm::Search(const SearchRequest& request)
+{
+    SearchResult result;
+    std::lock_guard guard(backendMutex_);
+    QList<Match> matches;
+    if (request.idsValid) {
+        for (auto& backend : backends_) {
+            for (const HidDeviceInfo& info : backend->EnumerateMatching(request.vendor, request.product))
+                if (info.vendorId == request.vendor && info.productId == request.product)
+                    matches << Match{backend.get(), info};
+        }
+    }
+    if (!request.openPath.isEmpty()) {
+        // A device is open: only whether it is still listed.
+        result.stillThere = std::any_of(matches.begin(), matches.end(), [&](const Match& m) {
+            return m.backend->Name() + QLatin1Char(':') + m.info.path == request.openPath;
+        });
+        if (result.stillThere)
+            return result;
+    }
+    for (const Match& m : matches) {
+        const QString path = m.backend->Name() + QLatin1Char(':') + m.info.path;
+        if (!request.wantedPath.isEmpty() && path != request.wantedPath)
+            continue;
+        // Another program holding the processor would take its replies: not opened at all.
+        auto lock = std::make_unique<DeviceLock>();
+        QString refusal;
+        if (!lock->Take(path, &refusal)) {
+            result.error = refusal;
+            continue;
+        }
+        QString why;
+        std::unique_ptr<HidDevice> device = m.backend->Open(m.info, ReportIdForType(request.deviceType), &why);
+        if (!why.isEmpty())
+            result.error = QStringLiteral("device %1 %2").arg(path, why);
+        if (!device || device->VendorId() != request.vendor || device->ProductId() != request.product
+            || (request.deviceType == 1 && !device->SendFeatureReport(kType1Feature)))
+            continue;
+        result.device = std::move(device);
+        result.lock = std::move(lock);
+        result.path = path;
+        result.error.clear();
+        return result;
+    }
+    if (result.error.isEmpty() && matches.isEmpty())
+        result.error = ProblemsOfBackends();
+    return result;
+}
+
+QString USB_Comm::ProblemsOfBackends() const
+{
+    QStringList problems;
+    for (const auto& backend : backends_)
+        if (!backend->Problem().isEmpty())
+            problems << backend->Problem();
+    return problems.join(QStringLiteral("; "));
+}
+
+QString USB_Comm::BackendProblems() const
+{
+    std::lock_guard guard(backendMutex_);
+    return ProblemsOfBackends();
+}
+
+USB_Comm::SearchRequest USB_Comm::CurrentRequest()
 {
     ApplyDefaultIds();
-    std::uint16_t vendor = 0, product = 0;
-    const QList<Match> matches = EffectiveIds(&vendor, &product) ? FindMatches(vendor, product) : QList<Match>{};
+    SearchRequest request;
+    request.idsValid = EffectiveIds(&request.vendor, &request.product);
+    request.wantedPath = wantedPath_;
+    request.deviceType = deviceType_;
+    request.openPath = device_ ? devicePath_ : QString();
+    return request;
+}
 
+bool USB_Comm::Connect()
+{
+    const SearchRequest request = CurrentRequest();
+    return Apply(request, Search(request));
+}
+
+void USB_Comm::SetBackgroundSearch(bool on)
+{
+    backgroundSearch_ = on;
+}
+
+void USB_Comm::SearchInBackground()
+{
+    if (searcher_.joinable())
+        return;  // one search at a time; its result comes as a queued call
+    const SearchRequest request = CurrentRequest();
+    searcher_ = std::thread([this, request] {
+        auto result = std::make_shared<SearchResult>(Search(request));
+        QMetaObject::invokeMethod(
+            this,
+            [this, request, result] {
+                if (searcher_.joinable())
+                    searcher_.join();
+                Apply(request, std::move(*result));
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+bool USB_Comm::Apply(const SearchRequest& request, SearchResult result)
+{
+    // A search that started from another state (a device opened or lost meanwhile) says
+    // nothing about this one; what it opened closes with the result.
+    const QString openPath = device_ ? devicePath_ : QString();
+    if (request.openPath != openPath)
+        return device_ != nullptr;
     if (device_) {
-        const bool stillThere = std::any_of(matches.begin(), matches.end(), [this](const Match& m) {
-            return m.backend->Name() + QLatin1Char(':') + m.info.path == devicePath_;
-        });
-        if (stillThere)
+        if (result.stillThere)
             return true;
         DeviceLost();
     }
-
-    connectError_.clear();
-    for (const Match& m : matches) {
-        if (!wantedPath_.isEmpty() && m.backend->Name() + QLatin1Char(':') + m.info.path != wantedPath_)
-            continue;
-        QString why;
-        std::unique_ptr<HidDevice> device = m.backend->Open(m.info, ReportIdForType(deviceType_), &why);
-        if (!why.isEmpty())
-            connectError_ = QStringLiteral("device %1:%2 %3").arg(m.backend->Name(), m.info.path, why);
-        if (!device || device->VendorId() != vendor || device->ProductId() != product)
-            continue;
-        if (deviceType_ == 1 && !device->SendFeatureReport(kType1Feature))
-            continue;
-        device_ = std::move(device);
-        devicePath_ = m.backend->Name() + QLatin1Char(':') + m.info.path;
-        ++generation_;
-        incoming_.clear();
-        connectError_.clear();
-        const quint64 generation = generation_;
-        auto inbox = std::make_shared<ReportInbox>(timing_.inboxCapacity);
-        inbox_ = inbox;
-        const auto tell = [this, generation](bool lost) {
-            QMetaObject::invokeMethod(this, [this, generation, lost] { OnInbox(generation, lost); },
-                                      Qt::QueuedConnection);
-        };
-        // On the reader thread: the reports wait in the inbox, and the owner is told
-        // once until it has taken them.
-        reader_ = std::make_unique<HidReader>(*device_, timing_.readWaitMs,
-                                              [inbox, tell](QList<QByteArray> reports, bool failed) {
-                                                  bool told = false;
-                                                  for (const QByteArray& r : reports) {
-                                                      const ReportInbox::Put put = inbox->Add(r);
-                                                      if (put == ReportInbox::Put::Full) {
-                                                          tell(true);
-                                                          return false;
-                                                      }
-                                                      told = told || put == ReportInbox::Put::TellOwner;
-                                                  }
-                                                  if (told || failed)
-                                                      tell(failed);
-                                                  return true;
-                                              });
-        emit Plug(true);
-        return true;
+    if (!result.device) {
+        setConnectError(result.error);
+        return false;
     }
-    return false;
+    device_ = std::move(result.device);
+    lock_ = std::move(result.lock);
+    devicePath_ = result.path;
+    ++generation_;
+    incoming_.clear();
+    setConnectError({});
+    const quint64 generation = generation_;
+    auto inbox = std::make_shared<ReportInbox>(timing_.inboxCapacity);
+    inbox_ = inbox;
+    const auto tell = [this, generation](bool lost) {
+        QMetaObject::invokeMethod(this, [this, generation, lost] { OnInbox(generation, lost); },
+                                  Qt::QueuedConnection);
+    };
+    // On the reader thread: the reports wait in the inbox, and the owner is told
+    // once until it has taken them.
+    reader_ = std::make_unique<HidReader>(*device_, timing_.readWaitMs,
+                                          [inbox, tell](QList<QByteArray> reports, bool failed) {
+                                              bool told = false;
+                                              for (const QByteArray& r : reports) {
+                                                  const ReportInbox::Put put = inbox->Add(r);
+                                                  if (put == ReportInbox::Put::Full) {
+                                                      tell(true);
+                                                      return false;
+                                                  }
+                                                  told = told || put == ReportInbox::Put::TellOwner;
+                                              }
+                                              if (told || failed)
+                                                  tell(failed);
+                                              return true;
+                                          });
+    emit Plug(true);
+    return true;
+}
+
+void USB_Comm::setConnectError(const QString& error)
+{
+    if (error == connectError_)
+        return;
+    connectError_ = error;
+    emit connectErrorChanged(error);
 }
 
 bool USB_Comm::SendData(const QByteArray& data)
@@ -200,6 +319,8 @@ bool USB_Comm::SendData(const QByteArray& data)
         report[0] = reportId;
         report[1] = static_cast<char>(n);
         std::memcpy(report.data() + 2, data.constData() + pos, static_cast<std::size_t>(n));
+        if (trace_)
+            trace_->ReportOut(report);
         if (!device_->WriteReport(report)) {
             DeviceLost();
             return false;
@@ -220,7 +341,10 @@ void USB_Comm::PollTick()
 {
     if (++usbplugticks_ > timing_.plugTicks) {
         usbplugticks_ = 0;
-        Connect();
+        if (backgroundSearch_)
+            SearchInBackground();
+        else
+            Connect();
     }
 }
 
@@ -254,6 +378,8 @@ void USB_Comm::DeliverQueued()
         const QByteArray report = std::move(incoming_.front());
         incoming_.pop_front();
         ++stats_.reportsIn;
+        if (trace_)
+            trace_->ReportIn(report);
         if (report.size() < 2)
             continue;
         const int n = static_cast<std::uint8_t>(report[1]);
@@ -273,6 +399,7 @@ void USB_Comm::CloseDevice()
         stats_.reportsIn += inbox_->Dropped();
     inbox_.reset();
     device_.reset();
+    lock_.reset();
     devicePath_.clear();
     incoming_.clear();
     ++generation_;

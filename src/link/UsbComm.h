@@ -7,6 +7,7 @@
 // after a silence to notice unplugging and replugging (Plug). It knows nothing
 // about frames.
 
+#include "link/DeviceLock.h"
 #include "link/HidBackend.h"
 
 #include <QByteArray>
@@ -18,11 +19,14 @@
 #include <cstdint>
 #include <deque>
 #include <memory>
+#include <mutex>
+#include <thread>
 #include <vector>
 
 namespace vt {
 
 class HidReader;
+class LinkTrace;
 class ReportInbox;
 
 struct UsbCommTiming {
@@ -72,8 +76,13 @@ public:
     // True when a matching device is present. Raises Plug(true) when a device was newly
     // opened, Plug(false) when the open device is no longer found.
     bool Connect();
+    // With it on, the poll tick's searches run on a thread of their own and their result
+    // is taken on the owner's thread: opening a device that is slow to introduce itself
+    // (or never does) never holds up the window. Connect stays a waiting call.
+    void SetBackgroundSearch(bool on);
     // Why the last Connect opened nothing although a matching device is present
-    // ("device ... has unusable report lengths"); empty when nothing was there.
+    // ("device ... has unusable report lengths", "The processor is in use by vtctl
+    // (process 4242)."); empty when nothing was there.
     QString ConnectError() const { return connectError_; }
     // Stops the poll tick and closes the open device without raising Plug: the program
     // lets go of the processor (Connect opens it again).
@@ -94,6 +103,12 @@ public:
     // askProduct, a device whose listing has no product name is opened and asked for it.
     QList<HidDeviceInfo> MatchingDevices(bool askProduct = false);
 
+    // Where every report written and received is recorded; null for none. Not owned.
+    void SetTrace(LinkTrace* trace) { trace_ = trace; }
+
+    // Why the backends could not look everywhere devices would be (see HidBackend::Problem).
+    QString BackendProblems() const;
+
     UsbCommStats Stats() const;
     void ResetStats() { stats_ = {}; }
 
@@ -105,12 +120,38 @@ signals:
     // The payload bytes of one input report that carries at least one.
     void DataArrival(const QByteArray& data);
     void Plug(bool plugged);
+    // ConnectError changed (a search found the processor held by another program, say).
+    void connectErrorChanged(const QString& error);
 
 private:
     struct Match {
         HidBackend* backend;
         HidDeviceInfo info;
     };
+    // What a search looks for, taken on the owner's thread.
+    struct SearchRequest {
+        bool idsValid = false;
+        std::uint16_t vendor = 0;
+        std::uint16_t product = 0;
+        QString wantedPath;
+        int deviceType = 0;
+        QString openPath;  // the device open when the search started; empty: none
+    };
+    // What it found: the open device still listed, or a newly opened one with its lock.
+    struct SearchResult {
+        bool stillThere = false;
+        std::unique_ptr<HidDevice> device;
+        std::unique_ptr<DeviceLock> lock;
+        QString path;
+        QString error;
+    };
+    SearchRequest CurrentRequest();
+    // Lists and opens; any thread (the backends are used under backendMutex_).
+    SearchResult Search(const SearchRequest& request);
+    // Takes a search's result on the owner's thread.
+    bool Apply(const SearchRequest& request, SearchResult result);
+    void SearchInBackground();
+    QString ProblemsOfBackends() const;  // under backendMutex_
     QList<Match> FindMatches(std::uint16_t vendorId, std::uint16_t productId);
     void ApplyDefaultIds();
     void PollTick();
@@ -132,11 +173,18 @@ private:
     std::unique_ptr<HidDevice> device_;
     std::unique_ptr<HidReader> reader_;
     std::shared_ptr<ReportInbox> inbox_;
+    void setConnectError(const QString& error);
+
     QString connectError_;
+    std::unique_ptr<DeviceLock> lock_;  // held while device_ is open
+    mutable std::mutex backendMutex_;
+    bool backgroundSearch_ = false;
+    std::thread searcher_;
     QString devicePath_;
     quint64 generation_ = 0;  // tells batches of an earlier open apart
     std::deque<QByteArray> incoming_;
     UsbCommStats stats_;
+    LinkTrace* trace_ = nullptr;
 };
 
 // hidapi first, then the virtual devices in vhid::DefaultSocketDir() (or socketDir).

@@ -6,6 +6,7 @@
 
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QFileInfo>
 
 namespace vt {
 
@@ -79,8 +80,17 @@ VirtualHidBackend::VirtualHidBackend(QString dir) : dir_(dir.isEmpty() ? vhid::D
 QList<HidDeviceInfo> VirtualHidBackend::Enumerate()
 {
     QList<HidDeviceInfo> out;
-    if (!vhid::SocketDirIsPrivate(dir_))
+    problem_.clear();
+    QString why;
+    if (!vhid::SocketDirIsPrivate(dir_, &why)) {
+        // A folder that is not there holds no device; one that others could plant
+        // devices in is ignored, and people looking for a device are told why.
+        if (QFileInfo::exists(dir_) || QFileInfo(dir_).isSymLink())
+            problem_ = QStringLiteral("the virtual device folder %1 is not private to this user (%2): its devices "
+                                      "are ignored")
+                           .arg(dir_, why);
         return out;
+    }
     const QStringList names = QDir(dir_).entryList(QDir::System | QDir::Files | QDir::NoDotAndDotDot, QDir::Name);
     for (const QString& name : names) {
         HidDeviceInfo info;
@@ -109,8 +119,9 @@ std::unique_ptr<HidDevice> VirtualHidBackend::Open(const HidDeviceInfo& info, in
     auto device = std::make_unique<VirtualHidDevice>(std::move(connection));
     bool unusableLengths = false;
     if (!device->ReadDescriptor(openTimeoutMs_, &unusableLengths)) {
-        if (unusableLengths && why)
-            *why = QStringLiteral("has unusable report lengths");
+        if (why)
+            *why = unusableLengths ? QStringLiteral("has unusable report lengths")
+                                   : QStringLiteral("did not introduce itself within %1 ms").arg(openTimeoutMs_);
         return nullptr;
     }
     return device;

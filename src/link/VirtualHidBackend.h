@@ -22,11 +22,14 @@ public:
     // descriptor does not come within the open time-out or its report lengths are unusable.
     std::unique_ptr<HidDevice> Open(const HidDeviceInfo& info, int reportId, QString* why = nullptr) override;
 
+    QString Problem() const override { return problem_; }
+
     QString Dir() const { return dir_; }
     void SetOpenTimeoutMs(int ms) { openTimeoutMs_ = ms; }
 
 private:
     QString dir_;
+    QString problem_;
     int openTimeoutMs_ = 1000;
 };
 

@@ -32,27 +32,48 @@ constexpr char kAccepted = 'S';
 bool LinkSession::WriteParam(int address)
 {
     // Marked before the send: an unanswered write may still have reached the processor.
+    ++writesAsked_;
     setUnsavedEdits(true);
-    if (address != addr::KeyShift)
-        return SendCommand(WriteItem, 0, address);
-    // Key writes are remembered while they wait: a key reset from the processor meanwhile
-    // must not undo them in the store (see OnKeyShiftReset).
-    QByteArray frame;
-    if (!BuildCommand(WriteItem, 0, address, frame))
-        return false;
-    keyWrites_.append(frame);
-    const bool sent = SendFrame(frame);
-    keyWrites_.removeOne(frame);
+    bool sent = false;
+    if (address != addr::KeyShift) {
+        sent = SendCommand(WriteItem, 0, address);
+    } else {
+        // Key writes are remembered while they wait: a key reset from the processor meanwhile
+        // must not undo them in the store (see OnKeyShiftReset).
+        QByteArray frame;
+        if (!BuildCommand(WriteItem, 0, address, frame))
+            return false;
+        keyWrites_.append(frame);
+        sent = SendFrame(frame);
+        keyWrites_.removeOne(frame);
+    }
+    // Edits undone back to what the stored mode holds leave nothing unsaved.
+    if (sent && baseline_ && store_.ParamTable == *baseline_)
+        setUnsavedEdits(false);
     return sent;
 }
 
 bool LinkSession::SaveModeOnDevice(int mode)
 {
+    // An edit made while the save waits goes on the wire after it and is not in the mode.
+    const quint64 asked = writesAsked_;
     if (!SendCommand(SaveToMode, mode, 0))
         return false;
     store_.state.currentMode = mode;
-    setUnsavedEdits(false);
+    if (writesAsked_ == asked) {
+        setBaseline();
+        setUnsavedEdits(false);
+    } else {
+        emit modeStatusChanged();
+    }
     return true;
+}
+
+void LinkSession::setBaseline()
+{
+    if (!baseline_)
+        baseline_ = std::make_unique<SlotTable>();
+    *baseline_ = store_.ParamTable;
 }
 
 void LinkSession::setUnsavedEdits(bool edited)

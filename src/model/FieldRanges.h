@@ -16,8 +16,12 @@ struct FieldRange {
     bool contains(int v) const { return v >= min && v <= max; }
 };
 
-// Band filter types the band strips offer: 0 peaking, 1 low shelf, 2 high shelf.
-constexpr FieldRange kBandFilterTypeRange{0, 2};
+// Band filter types: 0 peaking, 2 high shelf, anything else a low shelf (the strips
+// offer 1). The processor and preset files may carry other values; they are kept as
+// they are, so only what a single wire byte cannot carry is out of range.
+constexpr FieldRange kBandFilterTypeRange{0, 249};
+// The shape a filter type draws and names: 0 peaking, 1 low shelf, 2 high shelf.
+constexpr int FilterShape(int filterType) { return filterType == 0 || filterType == 2 ? filterType : 1; }
 // Indexes into the frequency and Q tables.
 FieldRange FrequencyIndexRange();
 FieldRange QIndexRange();

@@ -6,7 +6,10 @@ namespace vt {
 
 QString FrequencyText(int index)
 {
-    return QString::number(static_cast<double>(FrequencyTable()[index]), 'g', 7);
+    // Indexes come from sliders, the processor and assistive technology: one outside
+    // the table shows its nearer end instead of reading past it.
+    const int i = std::clamp(index, 0, kFrequencyCount - 1);
+    return QString::number(static_cast<double>(FrequencyTable()[i]), 'g', 7);
 }
 
 QString GainText(int rawGain)
@@ -17,7 +20,8 @@ QString GainText(int rawGain)
 
 QString QText(int index)
 {
-    return QString::number(static_cast<double>(QTable()[index]), 'f', 2);
+    const int i = std::clamp(index, 0, kQCount - 1);
+    return QString::number(static_cast<double>(QTable()[i]), 'f', 2);
 }
 
 namespace {

@@ -16,11 +16,12 @@ constexpr int kSignFlagOffset = 250;
 
 constexpr int kValueTypeCount = 17;  // codes 0 .. 16
 
-// Plain decimal, no exponent, no trailing zeros (19.7, 1020, 20200).
+// Plain decimal, no exponent, no trailing zeros (19.7, 1020, 20200). Every int has a
+// text: an index outside the table shows the table's nearer end.
 QString FrequencyText(int index);
 // (raw - 250) / 10 with one decimal.
 QString GainText(int rawGain);
-// Always two decimals.
+// Always two decimals; an index outside the table shows its nearer end.
 QString QText(int index);
 
 // Stored value -> slider position for a value type code, clamped to 0 .. maxValue.

@@ -17,6 +17,8 @@ namespace vt::platform {
 
 // The folder used when neither a setting nor VELTRANE_VHID_DIR names one.
 QString DefaultVirtualDeviceFolder();
+// The per-user folder where programs note which processor each of them holds open.
+QString DefaultDeviceLockFolder();
 
 // The folder exists, is a directory of this user's, and nobody else may add to it.
 // Entries in any other folder could be planted by another user and are not trusted.

@@ -23,6 +23,14 @@ QString DefaultVirtualDeviceFolder()
     return QStringLiteral("/tmp/veltrane-vhid-%1").arg(getuid());
 }
 
+QString DefaultDeviceLockFolder()
+{
+    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+    if (!runtime.isEmpty())
+        return QString::fromLocal8Bit(runtime) + QStringLiteral("/veltrane-locks");
+    return QStringLiteral("/tmp/veltrane-locks-%1").arg(getuid());
+}
+
 bool VirtualDeviceFolderIsPrivate(const QString& dir, QString* why)
 {
     struct stat st {};

@@ -37,6 +37,8 @@ QString ReadMarker(const QString& path)
 // %TEMP% is per user on Windows (under the profile, which only its owner can read).
 QString DefaultVirtualDeviceFolder() { return QDir::tempPath() + QStringLiteral("/veltrane-vhid"); }
 
+QString DefaultDeviceLockFolder() { return QDir::tempPath() + QStringLiteral("/veltrane-locks"); }
+
 bool VirtualDeviceFolderIsPrivate(const QString& dir, QString* why)
 {
     // The folder sits in the user's profile and each pipe admits its owner only

@@ -5,10 +5,14 @@
 #include "link/FrameCodec.h"
 #include "link/LinkSession.h"
 #include "model/ParamStore.h"
+#include "model/ProcessorMap.h"
 #include "presets/PresetDialogs.h"
 #include "presets/PresetFile.h"
+#include "presets/StoredModeFlows.h"
 
 #include <QFileInfo>
+
+#include <memory>
 
 namespace vt {
 
@@ -19,15 +23,26 @@ OpenPresetResult OpenPresetFile(PresetDialogs& dialogs, ParamStore& store, LinkS
         notifier.warn(kGetOnlineFirstText);
         return OpenPresetResult::Offline;
     }
+    // Opening a file overwrites the current stored mode, as "Save" does: the same rule for guests.
+    if (IsGuest(store)) {
+        notifier.warn(kGuestCannotSaveText);
+        return OpenPresetResult::Refused;
+    }
     const QString path = dialogs.BrowsePresetFile(kPresetExtension);
     if (path.isEmpty() || !QFileInfo::exists(path))
         return OpenPresetResult::Cancelled;
     // Anything but a whole preset file is refused before a byte goes to the processor.
     QString error;
-    if (!ReadPresetFile(path, store.TransferTable, &error)) {
+    auto file = std::make_unique<SlotTable>();
+    if (!ReadPresetFile(path, *file, &error)) {
         notifier.warn(error);
         return OpenPresetResult::Refused;
     }
+    if (!FitsProcessorMap(*file, &error)) {
+        notifier.warn(QStringLiteral("%1 does not fit the processor: %2. Nothing was sent.").arg(path, error));
+        return OpenPresetResult::Refused;
+    }
+    store.TransferTable = *file;
     history.ClearHistory();
     const int mode = store.state.currentMode;
     const bool uploaded = link.UploadMode(mode);

@@ -1,5 +1,6 @@
 #include "presets/PresetFile.h"
 
+#include "common/OutputTarget.h"
 #include "model/FieldRanges.h"
 
 #include <QFile>
@@ -92,7 +93,11 @@ bool DecodePresetTable(const QByteArray& bytes, SlotTable& table, QString* error
 bool WritePresetFile(const QString& path, const SlotTable& table, QString* error)
 {
     // Written beside the target and renamed over it, so a failed write never
-    // leaves half a preset behind.
+    // leaves half a preset behind; what is not a regular file is never replaced.
+    if (const QString refused = RefusedOutputTarget(path); !refused.isEmpty()) {
+        SetError(error, QStringLiteral("Cannot write %1: %2.").arg(path, refused));
+        return false;
+    }
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
         SetError(error, QStringLiteral("Cannot write %1: %2").arg(path, file.errorString()));

@@ -52,12 +52,27 @@ QString UnsavedEditsQuestion(int mode)
         .arg(mode + 1);
 }
 
-bool OfferToSaveEdits(ParamStore& store, LinkSession& link, Notifier& notifier,
-                      const std::function<void(bool busy)>& busy)
+QString GuestUnsavedEditsQuestion(int mode)
 {
-    if (!IsSet(store.state.online) || !IsSet(store.state.unsavedEdits) || IsGuest(store))
+    return QStringLiteral("Your changes are not saved into Mode %1 on the device, and going online again "
+                          "would replace them with the stored Mode %1.\r\nGuests cannot save into a mode: save "
+                          "them as a preset file now?")
+        .arg(mode + 1);
+}
+
+bool OfferToSaveEdits(ParamStore& store, LinkSession& link, Notifier& notifier,
+                      const std::function<void(bool busy)>& busy, const std::function<bool()>& saveAsFile)
+{
+    if (!IsSet(store.state.online) || !IsSet(store.state.unsavedEdits))
         return true;
     const int mode = store.state.currentMode;
+    if (IsGuest(store)) {
+        switch (notifier.choose(GuestUnsavedEditsQuestion(mode))) {
+        case Notifier::Choice::Cancel: return false;
+        case Notifier::Choice::No: return true;
+        case Notifier::Choice::Yes: return saveAsFile && saveAsFile();
+        }
+    }
     switch (notifier.choose(UnsavedEditsQuestion(mode))) {
     case Notifier::Choice::Cancel: return false;
     case Notifier::Choice::No: return true;

@@ -35,10 +35,15 @@ SaveIntoModeResult SaveIntoMode(ParamStore& store, LinkSession& link, Notifier& 
 // The question asked before the user leaves edits that are not saved into the current mode.
 QString UnsavedEditsQuestion(int mode);
 
-// Before the main window closes or the link is switched off: while online, with unsaved
-// edits and administrator rights, asks whether to save them into the current mode. Yes saves
-// them as "Save" does, No goes on, Cancel stays. True: go on; false: stay.
+// The same question for a guest, who cannot save into a mode: a preset file keeps them.
+QString GuestUnsavedEditsQuestion(int mode);
+
+// Before the main window closes, the link is switched off or a mode is recalled: while
+// online with unsaved edits, asks what to do with them. An administrator may save them into
+// the current mode (as "Save" does); a guest may save the table as a preset file
+// (saveAsFile, the "Save file .." flow: true when a file was written). No goes on, Cancel
+// (or a file dialog left without a file) stays. True: go on; false: stay.
 bool OfferToSaveEdits(ParamStore& store, LinkSession& link, Notifier& notifier,
-                      const std::function<void(bool busy)>& busy);
+                      const std::function<void(bool busy)>& busy, const std::function<bool()>& saveAsFile = {});
 
 } // namespace vt

@@ -16,7 +16,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
+#include <QPointer>
 #include <QTest>
+#include <QTimer>
 
 #include <memory>
 
@@ -53,14 +55,14 @@ class TestAdministratorSetting : public QObject {
     SkinImages skin;
     std::unique_ptr<frmAdministrator> window;
 
-    bool startOnline()
+    bool startOnline(LinkTiming timing = FastTiming())
     {
         emu::EmulatorOptions options;
         options.heartbeatMs = 100;
         options.processor.adminPassword = kAdminPassword;
         options.processor.keyboardPassword = kLockPassword;
         QString error;
-        if (!rig->Start(options, FastTiming(), &error)) {
+        if (!rig->Start(options, timing, &error)) {
             qWarning() << error;
             return false;
         }
@@ -415,6 +417,62 @@ private slots:
         const QList<QByteArray> frames = rig->CommandFrames();
         QCOMPARE(frames.size(), 2);
         QVERIFY(notifier->warnings.isEmpty());
+    }
+
+    // The window as the program opens it (deleted when it closes) meets a second close,
+    // or a verify, while the processor is slow to answer: the second close is ignored,
+    // nothing new is sent after the release, no answer is shown for a closed window, and
+    // the window goes only once everything that waited for the processor has returned.
+    void closingWhileTheProcessorIsSlow_data()
+    {
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("second");
+        QTest::addColumn<int>("verifyFrames");
+        QTest::newRow("Esc, Esc") << "close" << "close" << 0;
+        QTest::newRow("Esc, verify") << "close" << "verify" << 0;
+        QTest::newRow("refused verify, Esc") << "refused" << "close" << 1;
+        QTest::newRow("accepted verify, Esc") << "verify" << "close" << 1;
+    }
+    void closingWhileTheProcessorIsSlow()
+    {
+        QFETCH(QString, first);
+        QFETCH(QString, second);
+        QFETCH(int, verifyFrames);
+        // The reply time-out is long, so the delayed replies are waited for, not retried.
+        QVERIFY(startOnline(PatientTiming()));
+        window.reset();
+        auto* opened = new frmAdministrator(AdminServices{*rig->store, *rig->session, *notifier, skin});
+        opened->setAttribute(Qt::WA_DeleteOnClose);
+        opened->show();
+        const QPointer<frmAdministrator> alive(opened);
+        const auto act = [&](const QString& what) {
+            if (!alive)
+                return;
+            if (what == QLatin1String("close")) {
+                QTest::keyClick(alive.data(), Qt::Key_Escape);
+                return;
+            }
+            Type(alive->Text8, what == QLatin1String("refused") ? QStringLiteral("1111") : kLockPassword);
+            press(alive->Command4);
+        };
+        rig->ClearSent();
+        QVERIFY(rig->emulator->Execute(QStringLiteral("delay 4 300")));
+        bool aliveWhileWaiting = false;
+        QTimer::singleShot(60, rig->session.get(), [&] { act(second); });
+        QTimer::singleShot(200, rig->session.get(), [&] { aliveWhileWaiting = !alive.isNull(); });
+        act(first);
+        QVERIFY(aliveWhileWaiting);
+        QTRY_VERIFY(alive.isNull());
+        QVERIFY(!verified(PasswordKeyboard));
+        QVERIFY2(notifier->all.isEmpty(), qPrintable(notifier->all.join(QLatin1Char('|'))));
+        // Each release once, after any verify.
+        QList<int> operations;
+        for (const QByteArray& frame : rig->CommandFrames())
+            if (static_cast<unsigned char>(frame[1]) == PasswordCommand)
+                operations << frame[4];
+        QList<int> expected(verifyFrames, PasswordVerify);
+        expected << PasswordRelease << PasswordRelease;
+        QCOMPARE(operations, expected);
     }
 };
 

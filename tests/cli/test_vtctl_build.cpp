@@ -6,6 +6,7 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <limits>
@@ -132,6 +133,24 @@ private slots:
         QTest::newRow("array not closed") << "[\n" + good << QByteArray("line 3: malformed JSON");
         QTest::newRow("array without commas") << "[\n" + good + good + "]"
                                               << QByteArray("line 3: malformed JSON");
+        // Nothing to build from is no table: the factory defaults have their own command.
+        QTest::newRow("empty input") << QByteArray() << QByteArray("no objects in the input");
+        QTest::newRow("only blank lines") << QByteArray(" \n\n\t\n") << QByteArray("no objects in the input");
+        QTest::newRow("empty array") << QByteArray("[\n]\n") << QByteArray("no objects in the input");
+        // What JSON parsers differ on is refused, not guessed.
+        QTest::newRow("comma after the last object") << "[\n" + good + ",\n]"
+                                                     << QByteArray("line 3: malformed JSON: ',' after the last object");
+        QTest::newRow("comma before a closing brace") << good + "{\"slot\": 0, \"address\": 1,\n}"
+                                                      << QByteArray("line 3: malformed JSON");
+        QTest::newRow("field given twice") << good + "{\"slot\": 0, \"address\": 1, \"gain\": 250,\n \"gain\": 300}"
+                                           << QByteArray("line 3: field 'gain' given twice");
+        QTest::newRow("field given twice, once escaped") << QByteArray("{\"slot\": 0, \"address\": 1, \"sl\\u006ft\": 1}")
+                                                         << QByteArray("line 1: field 'slot' given twice");
+        // A hostile key is named escaped and cut, not echoed whole.
+        QTest::newRow("5 MB key with escape codes")
+            << "{\"slot\": 0, \"address\": 1, \"\\u001b[2J" + QByteArray(5 << 20, 'k') + "\": 1}"
+            << QByteArray("line 1: unknown field '\\x1b[2Jkkk");
+        QTest::newRow("larger than 16 MB") << good + QByteArray(16 << 20, ' ') << QByteArray("larger than 16 MB");
     }
     void badInput()
     {
@@ -141,7 +160,8 @@ private slots:
         const Run run = RunVtctl({"build", "-", "-o", out}, input);
         QCOMPARE(run.status, 2);
         QCOMPARE(run.err.count('\n'), 1);
-        QVERIFY2(run.err.startsWith("vtctl: ") && run.err.contains(message), run.err.constData());
+        QVERIFY2(run.err.size() < 1100 && !run.err.contains('\x1b'), run.err.left(1100).constData());
+        QVERIFY2(run.err.startsWith("vtctl: ") && run.err.contains(message), run.err.left(1100).constData());
         QVERIFY(!QFile::exists(out));
         QVERIFY(run.out.isEmpty());
     }
@@ -152,11 +172,13 @@ private slots:
         QTest::newRow("no output") << QStringList{"build", "-"};
         QTest::newRow("no input") << QStringList{"build", "-o", "x.VT"};
         QTest::newRow("missing input file") << QStringList{"build", "/nonexistent/in.json", "-o", "x.VT"};
+        QTest::newRow("a folder as input") << QStringList{"build", "DIR", "-o", "x.VT"};
     }
     void usageMistakes()
     {
         QFETCH(QStringList, args);
         args.replaceInStrings(QStringLiteral("x.VT"), path("x.VT"));
+        args.replaceInStrings(QRegularExpression(QStringLiteral("^DIR$")), dir.path());
         const Run run = RunVtctl(args);
         QCOMPARE(run.status, 2);
         QCOMPARE(run.err.count('\n'), 1);

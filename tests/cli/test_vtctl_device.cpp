@@ -1,14 +1,24 @@
 // vtctl's device commands as a user runs them: the real vtctl and the real
 // emulator as child processes, meeting in a private virtual device folder.
 
+#include "Emulator.h"
 #include "VirtualPeer.h"
+#include "link/DeviceLock.h"
+#include "link/UsbComm.h"
+#include "link/VirtualHidBackend.h"
 #include "link/VirtualHidProtocol.h"
 #include "model/ParamStore.h"
 #include "VtctlRun.h"
 #include "presets/PresetFile.h"
 #include "support/SlotValues.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QProcess>
+#include <QSignalSpy>
+#include <QCoreApplication>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -257,6 +267,79 @@ private slots:
         QCOMPARE(run.err, "vtctl: device virtual:" + tiny.Path().toUtf8() + " has unusable report lengths\n");
     }
 
+    // What a device names itself is printed escaped and cut: one line per device, and no
+    // control character of it reaches the terminal.
+    void productNameIsShownEscaped()
+    {
+        const QString socketDir = path(QStringLiteral("veltrane-vhid"));
+        QString why;
+        QVERIFY2(vhid::EnsureSocketDir(socketDir, &why), qPrintable(why));
+        VirtualPeer::Options options;
+        options.tag = QStringLiteral("loud");
+        options.product = QStringLiteral("\x1b[2J\r\nfake line\u202e") + QString(60000, QLatin1Char('A'));
+        VirtualPeer peer(socketDir, options);
+        QVERIFY(peer.Listen());
+        const Run run = vtctl({"scan"});
+        QCOMPARE(run.status, 0);
+        QCOMPARE(run.out.count('\n'), 1);
+        QVERIFY2(run.out.startsWith("0483:5750  \\x1b[2J\\x0d\\x0afake line\\u202eAAA"), run.out.left(200).constData());
+        QVERIFY2(run.out.size() < 400, run.out.left(400).constData());
+        QVERIFY(run.out.contains(QStringLiteral("(%1 characters)").arg(options.product.size()).toUtf8()));
+        QVERIFY(run.out.endsWith("  virtual:" + peer.Path().toUtf8() + "\n"));
+    }
+
+    // Completing --device offers the scanned paths quoted and runs nothing that a device's
+    // path or name carries.
+    void deviceCompletionRunsNothing()
+    {
+        const QString bash = QStandardPaths::findExecutable(QStringLiteral("bash"));
+        if (bash.isEmpty())
+            QSKIP("no bash here");
+        const QString socketDir = path(QStringLiteral("veltrane-vhid"));
+        QString why;
+        QVERIFY2(vhid::EnsureSocketDir(socketDir, &why), qPrintable(why));
+        VirtualPeer::Options named;
+        named.tag = QStringLiteral("$(touch${IFS}PWNED)");
+        VirtualPeer byPath(socketDir, named);
+        QVERIFY(byPath.Listen());
+        VirtualPeer::Options worded;
+        worded.tag = QStringLiteral("plain");
+        worded.product = QStringLiteral("x\n$(touch${IFS}PWNED2) `touch${IFS}PWNED3`");
+        VirtualPeer byName(socketDir, worded);
+        QVERIFY(byName.Listen());
+
+        QTemporaryDir work;
+        // _init_completion comes with the bash-completion package: its part, as it fills the words.
+        const QString script = QStringLiteral(R"(
+_init_completion() { words=("${COMP_WORDS[@]}"); cword=$COMP_CWORD; cur=${COMP_WORDS[COMP_CWORD]}; prev=${COMP_WORDS[COMP_CWORD-1]}; }
+_filedir() { :; }
+source "$1"
+COMP_WORDS=(vtctl info --device "$2"); COMP_CWORD=3
+_vtctl
+for word in "${COMPREPLY[@]}"; do eval "printf '%s
+' $word"; done
+)");
+        QProcess p;
+        QProcessEnvironment env = environment();
+        env.insert(QStringLiteral("PATH"), QFileInfo(QStringLiteral(VTCTL_PATH)).absolutePath() + QLatin1Char(':')
+                                               + env.value(QStringLiteral("PATH")));
+        p.setProcessEnvironment(env);
+        p.setWorkingDirectory(work.path());
+        const auto complete = [&](const QString& typed) {
+            p.start(bash, {QStringLiteral("-c"), script, QStringLiteral("bash"), QStringLiteral(VTCTL_COMPLETION), typed});
+            p.waitForFinished(60000);
+            return QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        };
+        QStringList offered = complete(QString());
+        offered.sort();
+        QStringList paths{QStringLiteral("virtual:") + byPath.Path(), QStringLiteral("virtual:") + byName.Path()};
+        paths.sort();
+        QCOMPARE(offered, paths);
+        QCOMPARE(complete(QStringLiteral("virtual:") + byName.Path().left(byName.Path().size() - 3)),
+                 QStringList{QStringLiteral("virtual:") + byName.Path()});
+        QVERIFY2(QDir(work.path()).entryList(QDir::Files).isEmpty(), qPrintable(QDir(work.path()).entryList().join(' ')));
+    }
+
     // A device that does not answer the search counts as missing.
     void silentDeviceIsMissing()
     {
@@ -269,6 +352,181 @@ private slots:
         const Run run = vtctl({"info"});
         QCOMPARE(run.status, 3);
         QCOMPARE(run.err, QByteArray("vtctl: the device did not answer\n"));
+    }
+
+    // A trace recorded with --trace against a processor answering in any form replays:
+    // the emulator answering from the trace gives the same read, and the same upload
+    // and edit are acknowledged.
+    void traceRecordsAndReplays_data()
+    {
+        QTest::addColumn<QString>("form");
+        for (const char* form : {"echo", "hash", "byte", "long", "random"})
+            QTest::newRow(form) << QString::fromLatin1(form);
+    }
+    void traceRecordsAndReplays()
+    {
+        QFETCH(QString, form);
+        const QString preset = scrambledPreset(path("given.VT"), 5);
+        const QString upload = scrambledPreset(path("upload.VT"), 8);
+        QVERIFY(startEmulator({"--preset", preset, "--mode", "4", "--reply-form", form}));
+        QCOMPARE(vtctl({"read", "-o", path("recorded.VT"), "--trace", path("read.jsonl")}).status, 0);
+        QCOMPARE(vtctl({"upload", upload, "--mode", "2", "--trace", path("upload.jsonl")}).status, 0);
+        QCOMPARE(vtctl({"set", "2560", "44", "--trace", path("set.jsonl")}).status, 0);
+        QFile trace(path("read.jsonl"));
+        QVERIFY(trace.open(QIODevice::ReadOnly));
+        QVERIFY(trace.readLine().startsWith("{\"format\":\"veltrane-link-trace\""));
+        trace.close();
+
+        for (const char* name : {"read.jsonl", "upload.jsonl", "set.jsonl"}) {
+            cleanup();
+            QVERIFY(startEmulator({"--replay", path(QString::fromLatin1(name))}));
+            if (qstrcmp(name, "read.jsonl") == 0) {
+                const Run run = vtctl({"read", "-o", path("replayed.VT")});
+                QCOMPARE(run.status, 0);
+                QCOMPARE(run.out, QByteArray("mode: Mode 4\n"));
+                QFile a(path("recorded.VT")), b(path("replayed.VT"));
+                QVERIFY(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly));
+                QVERIFY(a.readAll() == b.readAll());
+            } else if (qstrcmp(name, "upload.jsonl") == 0) {
+                QCOMPARE(vtctl({"upload", upload, "--mode", "2"}).status, 0);
+            } else {
+                QCOMPARE(vtctl({"set", "2560", "44"}).status, 0);
+                // An edit the trace does not hold gets no answer.
+                QCOMPARE(vtctl({"set", "2560", "45"}).status, 3);
+            }
+        }
+    }
+
+    // A processor whose group the read cannot use: one line naming the group, exit 3.
+    void readOfAnUnusableGroupExitsThree()
+    {
+        emu::EmulatorOptions options;
+        options.socketDir = path(QStringLiteral("veltrane-vhid"));
+        emu::Emulator device(options);
+        QString error;
+        QVERIFY2(device.Start(&error), qPrintable(error));
+        device.Modify([](emu::Processor& p) { p.StoredMode(p.CurrentMode())[kSlotSing][2560].value = 62499; });
+        const Run run = vtctl({"read"});
+        device.Stop();
+        QCOMPARE(run.status, 3);
+        QVERIFY(run.out.isEmpty());
+        QCOMPARE(run.err.count('\n'), 1);
+        QVERIFY2(run.err.startsWith("vtctl: read incomplete: group 10: address 2560"), run.err.constData());
+    }
+
+    // One program per processor: while another program holds the processor, vtctl is
+    // refused with the holder's name and exit 3; once it lets go, vtctl reads.
+    void aProcessorHeldByAnotherProgramIsRefused()
+    {
+        QVERIFY(startEmulator({}));
+        std::vector<std::unique_ptr<HidBackend>> backends;
+        backends.push_back(std::make_unique<VirtualHidBackend>(path(QStringLiteral("veltrane-vhid"))));
+        USB_Comm holder(std::move(backends));
+        QVERIFY(holder.Connect());
+        const Run refused = vtctl({"read"});
+        QCOMPARE(refused.status, 3);
+        QCOMPARE(QString::fromLocal8Bit(refused.err),
+                 QStringLiteral("vtctl: The processor is in use by %1 (process %2).\n")
+                     .arg(QCoreApplication::applicationName())
+                     .arg(QCoreApplication::applicationPid()));
+        holder.Disconnect();
+        QCOMPARE(vtctl({"read"}).status, 0);
+    }
+
+    // The other way round: a program searching while vtctl holds the processor is told
+    // who holds it, and opens it as soon as vtctl has ended.
+    void aSearchWaitsForVtctlToEnd()
+    {
+        QVERIFY(startEmulator({}));
+        const QString device = QStringLiteral("virtual:") + QString::fromLocal8Bit(emulator->readLine()).trimmed();
+        emulator->write("delay 40 60\n");  // a read of a second or more
+        QProcess reader;
+        reader.setProcessEnvironment(environment());
+        reader.start(QStringLiteral(VTCTL_PATH), {QStringLiteral("read")});
+        QVERIFY(reader.waitForStarted());
+        QVERIFY(QTest::qWaitFor([&] { return QFile::exists(DeviceLock::FileFor(device)); }, 5000));
+        std::vector<std::unique_ptr<HidBackend>> backends;
+        backends.push_back(std::make_unique<VirtualHidBackend>(path(QStringLiteral("veltrane-vhid"))));
+        USB_Comm searcher(std::move(backends));
+        QSignalSpy told(&searcher, &USB_Comm::connectErrorChanged);
+        QVERIFY(QTest::qWaitFor([&] {
+            return !searcher.Connect() && searcher.ConnectError().startsWith(QStringLiteral("The processor is in use by vtctl (process "));
+        }, 5000));
+        QVERIFY(told.size() >= 1);
+        QVERIFY(reader.state() == QProcess::Running);
+        QVERIFY(reader.waitForFinished(20000));
+        QCOMPARE(reader.exitCode(), 0);
+        QVERIFY(searcher.Connect());
+        QVERIFY(searcher.ConnectError().isEmpty());
+    }
+
+    // Only what the processor can hold is sent: a value off the address's scale and a
+    // file whose layout is not the processor's are refused with exit 2, nothing sent;
+    // the emulator refuses such a file for its --preset as well.
+    void valuesAndFilesTheProcessorCannotHoldAreRefused()
+    {
+        auto table = std::make_unique<SlotTable>();
+        auto store = std::make_unique<ParamStore>();
+        store->BuildDefaults();
+        *table = store->ParamTable;
+        (*table)[kSlotSing][2560].kind = KindEqBand;
+        QVERIFY(WritePresetFile(path("misfit.VT"), *table));
+
+        QVERIFY(startEmulator({"--mode", "2"}));
+        const Run set = vtctl({"set", "2560", "62000"});
+        QCOMPARE(set.status, 2);
+        QVERIFY2(set.err.startsWith("vtctl: 62000 is off the scale of address 2560"), set.err.constData());
+        const Run upload = vtctl({"upload", path("misfit.VT"), "--mode", "2"});
+        QCOMPARE(upload.status, 2);
+        QVERIFY2(upload.err.contains("does not fit the processor: address 2560 (SING): kind 1"), upload.err.constData());
+        QCOMPARE(vtctl({"read", "-o", path("after.VT")}).status, 0);
+        SlotTable after;
+        QVERIFY(ReadPresetFile(path("after.VT"), after));
+        QCOMPARE(after[kSlotSing][2560].value, store->ParamTable[kSlotSing][2560].value);
+        cleanup();
+
+        QProcess refused;
+        refused.setProcessEnvironment(environment());
+        refused.start(QStringLiteral(VELTRANE_EMULATOR_PATH), {"--preset", path("misfit.VT")});
+        QVERIFY(refused.waitForFinished(10000));
+        QVERIFY(refused.exitCode() != 0);
+        QVERIFY(refused.readAllStandardError().contains("does not fit the processor: address 2560"));
+    }
+
+    // Finding no device says why when there is a reason: a device folder others could
+    // write into is ignored, and a device that never introduces itself is named.
+    void noDeviceSaysWhy_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("folder not private") << "open folder" << "vtctl: no device found: the virtual device folder ";
+        QTest::newRow("silent device") << "silent" << "did not introduce itself within 1000 ms\n";
+    }
+    void noDeviceSaysWhy()
+    {
+        QFETCH(QString, how);
+        QFETCH(QString, said);
+        const QString socketDir = path(QStringLiteral("veltrane-vhid"));
+        QString why;
+        QVERIFY2(vhid::EnsureSocketDir(socketDir, &why), qPrintable(why));
+        std::unique_ptr<VirtualPeer> silent;
+        if (how == QLatin1String("open folder")) {
+#ifdef Q_OS_WIN
+            QSKIP("the Windows folder check looks at the folder's kind, not at its rights");
+#endif
+            QVERIFY(QFile::setPermissions(socketDir, QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                                         | QFileDevice::ExeOwner | QFileDevice::WriteOther
+                                                         | QFileDevice::ReadOther | QFileDevice::ExeOther));
+        } else {
+            silent = std::make_unique<VirtualPeer>(socketDir, VirtualPeer::Options{0x0483, 0x5750, 65, 65,
+                                                                                   QStringLiteral("mute"), false});
+            QVERIFY(silent->Listen());
+        }
+        const Run run = vtctl({"info"});
+        QFile::setPermissions(socketDir, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        QCOMPARE(run.status, 3);
+        QVERIFY2(QString::fromLocal8Bit(run.err).contains(said), run.err.constData());
+        QVERIFY(!run.err.contains("no device found\n"));
     }
 };
 

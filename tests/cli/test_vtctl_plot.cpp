@@ -227,6 +227,11 @@ private slots:
         QTest::newRow("no picture file") << QStringList{"plot", "PRESET", "--page", "0"};
         QTest::newRow("too narrow") << QStringList{"plot", "PRESET", "--page", "0", "-o", "OUT", "--width", "50"};
         QTest::newRow("too low") << QStringList{"plot", "PRESET", "--page", "0", "-o", "OUT", "--height", "20"};
+        // Bigger than 8 million pixels: refused before anything is drawn.
+        QTest::newRow("past the pixel cap, wide")
+            << QStringList{"plot", "PRESET", "--page", "0", "-o", "OUT", "--width", "100000", "--height", "100"};
+        QTest::newRow("past the pixel cap, tall")
+            << QStringList{"plot", "PRESET", "--page", "0", "-o", "OUT", "--width", "1000", "--height", "8001"};
         QTest::newRow("missing preset") << QStringList{"plot", "/nonexistent/x.VT", "--page", "0", "-o", "OUT"};
         QTest::newRow("unwritable picture")
             << QStringList{"plot", "PRESET", "--page", "0", "-o", "/nonexistent/dir/x.png"};

@@ -6,6 +6,9 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLocalServer>
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <QMap>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -106,6 +109,86 @@ private slots:
         QCOMPARE(run.status, 2);
         QCOMPARE(run.err.count('\n'), 1);
         QVERIFY(run.err.startsWith("vtctl: "));
+    }
+
+    // -o writes only where a regular file is or none: a pipe, a socket or a link to one
+    // is refused and stays what it was (renaming the new file over it would replace it).
+    void outputReplacesOnlyRegularFiles_data()
+    {
+        QTest::addColumn<QStringList>("args");  // OUT: the target
+        QTest::addColumn<QByteArray>("input");
+        QTest::newRow("defaults") << QStringList{"defaults", "-o", "OUT"} << QByteArray();
+        QTest::newRow("build") << QStringList{"build", "-", "-o", "OUT"} << QByteArray(R"({"slot": 0, "address": 0})");
+        QTest::newRow("plot") << QStringList{"plot", "DEFAULTS", "--page", "0", "-o", "OUT"} << QByteArray();
+    }
+    void outputReplacesOnlyRegularFiles()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(QByteArray, input);
+        QCOMPARE(RunVtctl({"defaults", "-o", path("defaults.VT")}).status, 0);
+        QTemporaryDir targets;
+        QLocalServer socket;
+        QStringList special;
+        if (socket.listen(targets.filePath(QStringLiteral("socket"))) && QFileInfo::exists(socket.fullServerName()))
+            special << socket.fullServerName();  // a socket file where local sockets are files
+        const QString fifo = targets.filePath(QStringLiteral("fifo"));
+        if (QProcess::execute(QStringLiteral("mkfifo"), {fifo}) == 0) {
+            special << fifo;
+            QVERIFY(QFile::link(fifo, targets.filePath(QStringLiteral("link"))));
+            special << targets.filePath(QStringLiteral("link"));
+        }
+        if (special.isEmpty())
+            QSKIP("no pipe or socket can be made here");
+        const auto withTarget = [&](const QString& target) {
+            QStringList a = args;
+            a.replaceInStrings(QRegularExpression(QStringLiteral("^OUT$")), target);
+            a.replaceInStrings(QRegularExpression(QStringLiteral("^DEFAULTS$")), path("defaults.VT"));
+            return a;
+        };
+        for (const QString& target : std::as_const(special)) {
+            const Run run = RunVtctl(withTarget(target), input);
+            QCOMPARE(run.status, 2);
+            QVERIFY2(run.err.contains("not a regular file"), run.err.constData());
+            QVERIFY2(QFileInfo::exists(target) && !QFileInfo(target).isFile(), qPrintable(target));
+        }
+        QFile regular(targets.filePath(QStringLiteral("regular")));
+        QVERIFY(regular.open(QIODevice::WriteOnly));
+        regular.write("old");
+        regular.close();
+        QCOMPARE(RunVtctl(withTarget(regular.fileName()), input).status, 0);
+        QVERIFY(QFileInfo(regular.fileName()).size() > 3);
+    }
+
+    // A write to standard output that fails is a failure (status 2), not a result.
+    void failedStandardOutputIsStatusTwo_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::newRow("dump") << QStringList{"dump", "DEFAULTS"};
+        QTest::newRow("diff, different") << QStringList{"diff", "DEFAULTS", "OTHER"};
+        QTest::newRow("response") << QStringList{"response", "DEFAULTS", "--page", "0"};
+        QTest::newRow("help") << QStringList{"help"};
+        QTest::newRow("version") << QStringList{"--version"};
+    }
+    void failedStandardOutputIsStatusTwo()
+    {
+        QFETCH(QStringList, args);
+        const QString full = QStringLiteral("/dev/full");
+        if (!QFileInfo::exists(full))
+            QSKIP("no always-full device on this system");
+        QCOMPARE(RunVtctl({"defaults", "-o", path("defaults.VT")}).status, 0);
+        auto store = std::make_unique<ParamStore>();
+        store->BuildDefaults();
+        store->ParamTable[kSlotSing][2598].value = 8;
+        QVERIFY(WritePresetFile(path("other.VT"), store->ParamTable));
+        args.replaceInStrings(QRegularExpression(QStringLiteral("^DEFAULTS$")), path("defaults.VT"));
+        args.replaceInStrings(QRegularExpression(QStringLiteral("^OTHER$")), path("other.VT"));
+        QProcess p;
+        p.setStandardOutputFile(full);
+        p.start(QStringLiteral(VTCTL_PATH), args);
+        QVERIFY(p.waitForFinished(60000));
+        QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(p.exitCode(), 2);
+        QCOMPARE(vt::test::NormalisedLineEnds(p.readAllStandardError()), QByteArray("vtctl: cannot write to standard output\n"));
     }
 };
 

@@ -18,9 +18,14 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QLineEdit>
+#include <QMenu>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTest>
+
+#include <algorithm>
+#include <cmath>
 
 using namespace vt;
 using namespace vt::test;
@@ -192,6 +197,128 @@ private slots:
         QAccessibleInterface* tab = Of(rig.controls().cmdPage[std::size_t(page)]);
         QVERIFY(tab->state().checked);
         QCOMPARE(tab->role(), QAccessible::PageTab);
+    }
+
+    // Every text of a value is defined wherever a slider, the processor or assistive
+    // technology puts it: every slider of the page (hidden ones too) read through its
+    // value interface after the processor loaded each end of its scale, set through it at
+    // both ends and far beyond them, and band strips given frequency and Q indexes from
+    // outside their tables, which show the tables' nearer ends.
+    void everySliderReadsAtAndBeyondItsEnds_data() { everyVisibleControlSpeaks_data(); }
+    void everySliderReadsAtAndBeyondItsEnds()
+    {
+        QFETCH(int, page);
+        QFETCH(int, view);
+        EditorRig rig;
+        rig.StartOffline();
+        showPage(rig, page, view);
+        const QWidget* container = rig.window().pageContainer(page);
+        const QList<MScrollBar*> sliders = rig.window().findChildren<MScrollBar*>();
+        for (MScrollBar* s : sliders) {
+            if (!s->isVisible() && !container->isAncestorOf(s))
+                continue;
+            const QString what = s->objectName() + QStringLiteral(" \"") + s->accessibleName() + QLatin1Char('"');
+            QAccessibleInterface* iface = Of(s);
+            QAccessibleValueInterface* value = iface->valueInterface();
+            QVERIFY2(value, qPrintable(what));
+            const int type = s->ValueType();
+            const bool frequency = s->ScrollBarType() != 1 && (type == 1 || type == 6 || type == 13 || type == 16);
+            const auto readsWell = [&](const QString& when) {
+                const QString where = what + QStringLiteral(", ") + when;
+                const double low = value->minimumValue().toDouble();
+                const double high = value->maximumValue().toDouble();
+                const double now = value->currentValue().toDouble();
+                QVERIFY2(std::isfinite(low) && std::isfinite(high) && std::isfinite(now), qPrintable(where));
+                QVERIFY2(std::isfinite(value->minimumStepSize().toDouble()), qPrintable(where));
+                QVERIFY2(low <= now && now <= high, qPrintable(where));
+                QVERIFY2(!iface->text(QAccessible::Value).isEmpty(), qPrintable(where));
+                // Frequencies stay within the table: 0 stands for "OFF" at a high-pass's bottom.
+                if (frequency)
+                    QVERIFY2(low >= 0 && high >= 17 && high <= 20220, qPrintable(where + QStringLiteral(": %1 .. %2").arg(low).arg(high)));
+            };
+            for (int p : {0, s->MaxValue()}) {
+                s->setValue(ValueFromPosition(type, p));
+                readsWell(QStringLiteral("position %1").arg(p));
+            }
+            if (s->TVisible() && s->isEnabled() && !s->locked() && !s->EQdisabled()) {
+                // Set beyond an end, a slider goes to that end (where its page's rules let it).
+                const double low = value->minimumValue().toDouble();
+                const double high = value->maximumValue().toDouble();
+                const auto setTo = [&](double target) {
+                    value->setCurrentValue(target);
+                    readsWell(QStringLiteral("set to %1").arg(target));
+                    return value->currentValue().toDouble();
+                };
+                struct End {
+                    double end;
+                    double beyond[2];
+                };
+                const End ends[] = {{low, {low - 1e6, -1e300}}, {high, {high + 1e6, 1e300}}};
+                for (const End& e : ends) {
+                    const double atEnd = setTo(e.end);
+                    for (double target : e.beyond)
+                        QVERIFY2(setTo(target) == atEnd, qPrintable(what + QStringLiteral(": set to %1").arg(target)));
+                }
+            }
+            if (s->ScrollBarType() == 1) {
+                for (int index : {-7000, 7000}) {
+                    s->setFreq(index);
+                    s->setQ(index);
+                    s->setSQ(index);
+                    const QString description = iface->text(QAccessible::Description);
+                    QVERIFY2(description.startsWith(index < 0 ? QStringLiteral("17 Hz, Q 0.40")
+                                                              : QStringLiteral("20220 Hz, Q 128.00")),
+                             qPrintable(what + QStringLiteral(": ") + description));
+                    s->repaint();
+                    iface->actionInterface()->doAction(QStringLiteral("Edit frequency"));
+                    auto* entry = s->findChild<QLineEdit*>();
+                    QVERIFY2(entry && s->entryField() == 1, qPrintable(what));
+                    QCOMPARE(entry->text(), index < 0 ? QStringLiteral("17") : QStringLiteral("20220"));
+                    iface->actionInterface()->doAction(QStringLiteral("Edit Q"));
+                    QCOMPARE(entry->text(), index < 0 ? QStringLiteral("0.40") : QStringLiteral("128.00"));
+                    entry->hide();
+                }
+            }
+        }
+    }
+
+    // The key menu, opened by pressing the key button through its action, is found in the
+    // tree from the application down, below the button, with every entry named as shown;
+    // choosing an entry through its action shifts the key as a click does.
+    void keyMenuEntriesAreInTheTree()
+    {
+        EditorRig rig;
+        rig.StartOffline();
+        MBtnFlag* key = rig.controls().cmdTone;
+        QAccessibleInterface* button = Of(key);
+        QVERIFY(button->state().hasPopup);
+        button->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QMenu* menu = rig.frame->keyMenu();
+        QTRY_VERIFY(menu->isVisible());
+
+        QList<QAccessibleInterface*> tree;
+        Walk(Of(qApp), tree);
+        QStringList entries;
+        QAccessibleInterface* plus2 = nullptr;
+        for (QAccessibleInterface* iface : std::as_const(tree)) {
+            if (iface->role() != QAccessible::MenuItem || iface->parent()->object() != menu)
+                continue;
+            entries << iface->text(QAccessible::Name);
+            if (entries.last() == QLatin1String("Key: +2"))
+                plus2 = iface;
+        }
+        QCOMPARE(entries, (QStringList{"Key: -5", "Key: -4", "Key: -3", "Key: -2", "Key: -1", "Key: 0", "Key: +1",
+                                       "Key: +2", "Key: +3", "Key: +4", "Key: +5"}));
+        QCOMPARE(menu->parentWidget(), key);
+        QCOMPARE(button->indexOfChild(Of(menu)), button->childCount() - 1);
+
+        QVERIFY(plus2);
+        plus2->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QTRY_VERIFY(!menu->isVisible());
+        QCOMPARE(button->text(QAccessible::Value), QStringLiteral("Key: +2"));
+        // Closed, the menu has left the tree.
+        for (int i = 0; i < button->childCount(); ++i)
+            QVERIFY(button->child(i)->object() != menu);
     }
 
     // What a reader says for the values the processor holds.

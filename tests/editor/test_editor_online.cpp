@@ -17,6 +17,7 @@
 #include "model/ParamStore.h"
 
 #include <QSignalSpy>
+#include <QLabel>
 #include <QTest>
 #include <QTimer>
 
@@ -124,6 +125,25 @@ private slots:
                          qPrintable(QStringLiteral("slot %1 address %2").arg(slot).arg(a)));
             }
         }
+    }
+
+    // A group the read cannot use: the window stays online, without a message box, and
+    // the status beside the link says the read is incomplete and (in its tip) why.
+    void anIncompleteReadIsShownBesideTheLink()
+    {
+        auto rig = Online([](emu::Processor& p) { p.StoredMode(p.CurrentMode())[kSlotSing][2560].value = 62499; });
+        QVERIFY(rig);
+        QCOMPARE(rig->controls().cmdConnectStatus->Value(), int(StatusOnline));
+        QVERIFY(rig->notifier.all.isEmpty());
+        QLabel* status = rig->window().modeStatus();
+        QVERIFY2(status->text().endsWith(QStringLiteral(" - read incomplete")), qPrintable(status->text()));
+        QVERIFY(status->toolTip().startsWith(QStringLiteral("Read incomplete: group 10: address 2560")));
+        QCOMPARE(status->accessibleDescription(), status->toolTip());
+        // A whole read afterwards (the processor mended) takes the note away.
+        rig->link->emulator->Modify([](emu::Processor& p) { p.StoredMode(p.CurrentMode())[kSlotSing][2560].value = 40; });
+        QVERIFY(rig->link->session->FullRead(0, true, RecallModeBlock));
+        QVERIFY(!status->text().contains(QStringLiteral("incomplete")));
+        QVERIFY(status->toolTip().isEmpty());
     }
 
     void fullReadShowsTheProgressBarWithTheWindowDisabled()
@@ -373,6 +393,7 @@ private slots:
             timer5Started = rig->window().timer("Timer5")->isActive();
         });
         rig->ClearWrites();
+        rig->notifier.choices << Notifier::Choice::No;  // the edit is not kept: closing goes on
         Key(volume, Qt::Key_Up);  // its write waits until the exit ends the wait
         QCOMPARE(rig->CommandFramesSent(), 1);  // ended by the exit, not by a retry
         QVERIFY(waitingAtExit);

@@ -9,7 +9,10 @@
 #include "link/ReceiveParser.h"
 #include "link/UsbComm.h"
 #include "link/VirtualHidBackend.h"
+#include "link/VirtualHidConnection.h"
+#include "link/VirtualHidProtocol.h"
 #include "model/ParamStore.h"
+#include "platform/VirtualDeviceFolder.h"
 
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -100,9 +103,12 @@ class TestEmulatorLink : public QObject {
     std::unique_ptr<Emulator> emulator;
     std::unique_ptr<Host> host;
 
+    // These tests look at the replies byte by byte: the emulator answers in the form
+    // that echoes the command code.
     void StartEmulator(EmulatorOptions options = {})
     {
         options.socketDir = dir->path();
+        options.processor.replyForm = ReplyForm::Echo;
         emulator = std::make_unique<Emulator>(options);
         QString error;
         QVERIFY2(emulator->Start(&error), qPrintable(error));
@@ -269,7 +275,7 @@ private slots:
         QProcess process;
         process.setProgram(QStringLiteral(VELTRANE_EMULATOR_PATH));
         process.setArguments({"--socket-dir", dir->path(), "--name", "prog", "--variant", "B", "--interval-ms", "0",
-                              "--admin-password", "123123"});
+                              "--admin-password", "123123", "--reply-form", "echo"});
         process.start();
         QVERIFY(process.waitForStarted());
         QTRY_VERIFY(process.canReadLine());
@@ -304,6 +310,70 @@ private slots:
         const QByteArray log = process.readAllStandardError();
         QVERIFY(log.contains("password verify (administrator): accepted"));
         QVERIFY(!log.contains("123123"));
+    }
+
+    // A connected program that writes output reports far faster than the device's pipe
+    // takes them is dropped once a quarter second of them wait; the device goes on
+    // serving the next host.
+    void programDropsAFloodingHost()
+    {
+        QProcess process;
+        process.start(QStringLiteral(VELTRANE_EMULATOR_PATH), {"--socket-dir", dir->path(), "--name", "flooded"});
+        QVERIFY(process.waitForStarted());
+        QTRY_VERIFY(process.canReadLine());
+        const QString path = QString::fromLocal8Bit(process.readLine()).trimmed();
+
+        VirtualHidConnection flood;
+        QVERIFY(flood.Open(platform::DeviceServerName(path), 5000));
+        char type = 0;
+        QByteArray data;
+        QCOMPARE(flood.Next(&type, &data, 5000), 1);  // the descriptor
+        QByteArray report(Emulator::kReportLength, '\0');  // id 0, no payload bytes
+        const QByteArray message = vhid::Message(vhid::kOutput, report);
+        QByteArray said;
+        bool dropped = false;
+        for (int sent = 0; sent < 200000 && !dropped; sent += 500) {
+            for (int k = 0; k < 500; ++k)
+                flood.Send(message);
+            QTest::qWait(1);
+            said += process.readAllStandardError();
+            dropped = said.contains("host dropped");
+        }
+        QVERIFY2(dropped, said.constData());
+        QVERIFY(said.contains("faster than the device takes them"));
+        // Its connection is closed; another host is served as ever.
+        while (flood.Next(&type, &data, 5000) == 1) {
+        }
+        host = std::make_unique<Host>(dir->path());
+        QVERIFY(host->comm->Connect());
+        QVERIFY(host->GoOnline());
+        process.write("quit\n");
+        QVERIFY(process.waitForFinished(5000));
+    }
+
+    // Fault commands are short: a line of megabytes is skipped as it is read, said so in one
+    // short line, and the commands after it still work.
+    void programSkipsOverlongLines()
+    {
+        QProcess process;
+        process.start(QStringLiteral(VELTRANE_EMULATOR_PATH),
+                      {"--socket-dir", dir->path(), "--name", "long", "--interval-ms", "0"});
+        QVERIFY(process.waitForStarted());
+        QTRY_VERIFY(process.canReadLine());
+        process.readLine();
+        host = std::make_unique<Host>(dir->path());
+        QVERIFY(host->comm->Connect());
+        QVERIFY(host->GoOnline());
+        process.write(QByteArray(10 << 20, 'x') + "\ndrop 1\nnonsense\n");
+        QByteArray said;
+        QVERIFY(QTest::qWaitFor([&] { return (said += process.readAllStandardError()).contains("nonsense"); }, 20000));
+        QVERIFY2(said.contains("a line of 10485760 bytes is no command"), said.left(300).constData());
+        QVERIFY2(said.size() < 1000, said.left(300).constData());
+        // "drop 1" was taken: the next request goes unanswered, the one after is answered.
+        QVERIFY(!host->Request(ReadCurrentMode, 0, 0, 300));
+        QVERIFY(host->Request(ReadCurrentMode, 0, 0));
+        process.write("quit\n");
+        QVERIFY(process.waitForFinished(5000));
     }
 
     // Ways to end the program: each removes the socket file and exits cleanly. The

@@ -13,9 +13,11 @@
 #include "model/ParamStore.h"
 #include "presets/PresetFile.h"
 
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 
 using namespace vt;
@@ -85,8 +87,72 @@ private slots:
         QFETCH(QByteArray, reply);
         ProcessorConfig config;
         config.currentMode = 4;
+        config.replyForm = ReplyForm::Echo;
         Processor p(config);
         QCOMPARE(p.HandleFrame(frame).value_or("none"), reply);
+    }
+
+    // Every reply form keeps what the protocol promises (byte 1 of the current-mode and
+    // password replies; a payload at all) and varies the rest; the random form varies
+    // byte 0 and the length, and never sends a marker byte.
+    void replyForms_data()
+    {
+        QTest::addColumn<int>("form");
+        QTest::addColumn<QByteArray>("ack");       // empty: varies
+        QTest::addColumn<QByteArray>("modeReply");  // empty: varies beyond byte 1
+        QTest::newRow("echo") << int(ReplyForm::Echo) << Bytes({0, 'S'}) << Bytes({9, 4});
+        QTest::newRow("hash") << int(ReplyForm::Hash) << QByteArray("##") << Bytes({'#', 4});
+        QTest::newRow("byte") << int(ReplyForm::Byte) << Bytes({0}) << Bytes({0, 4});
+        QTest::newRow("long") << int(ReplyForm::Long) << QByteArray(40, '#')
+                              << Bytes({'#', 4}) + QByteArray(38, '#');
+        QTest::newRow("random") << int(ReplyForm::Random) << QByteArray() << QByteArray();
+    }
+    void replyForms()
+    {
+        QFETCH(int, form);
+        QFETCH(QByteArray, ack);
+        QFETCH(QByteArray, modeReply);
+        ProcessorConfig config;
+        config.currentMode = 4;
+        config.replyForm = static_cast<ReplyForm>(form);
+        config.replySeed = 99;
+        Processor p(config);
+        QSet<QByteArray> acks;
+        QSet<char> firstBytes;
+        for (int i = 0; i < 40; ++i) {
+            const QByteArray a = p.HandleFrame(Frame(WriteItem, 0, 2560)).value_or(QByteArray());
+            const QByteArray m = p.HandleFrame(Frame(ReadCurrentMode, 0, 0)).value_or(QByteArray());
+            store->DigitsToBuffer("000000", 0);
+            const QByteArray pw =
+                p.HandleFrame(Frame(PasswordCommand, 0, PasswordAddress(PasswordAdmin, PasswordVerify))).value_or("");
+            QVERIFY(!a.isEmpty());
+            QVERIFY(m.size() >= 2 && pw.size() >= 2);
+            QCOMPARE(int(m.at(1)), 4);
+            QCOMPARE(pw.at(1), 'S');
+            for (const QByteArray& bytes : {a, m, pw})
+                QVERIFY(std::all_of(bytes.begin(), bytes.end(), [](char c) { return std::uint8_t(c) < 250; }));
+            if (!ack.isEmpty()) {
+                QCOMPARE(a, ack);
+                QCOMPARE(m, modeReply);
+            }
+            acks.insert(a);
+            firstBytes.insert(m.at(0));
+        }
+        if (ack.isEmpty()) {
+            QVERIFY(acks.size() > 10);
+            QVERIFY(firstBytes.size() > 10);
+        }
+    }
+
+    void replyFormNames()
+    {
+        for (ReplyForm form : {ReplyForm::Echo, ReplyForm::Hash, ReplyForm::Byte, ReplyForm::Long, ReplyForm::Random}) {
+            ReplyForm parsed = ReplyForm::Echo;
+            QVERIFY(ParseReplyForm(ReplyFormName(form), &parsed));
+            QCOMPARE(parsed, form);
+        }
+        ReplyForm parsed = ReplyForm::Echo;
+        QVERIFY(!ParseReplyForm(QStringLiteral("ECHO "), &parsed));
     }
 
     // Frames the processor cannot make sense of get no answer, and change nothing.
@@ -211,12 +277,12 @@ private slots:
         Processor p(config);
         store->DigitsToBuffer(digits, 0);
         const auto reply = p.HandleFrame(Frame(PasswordCommand, 0, PasswordAddress(kind, operation)));
-        QVERIFY(reply.has_value());
-        QCOMPARE(*reply, Bytes({8, answer}));
+        QVERIFY(reply.has_value() && reply->size() >= 2);
+        QCOMPARE(reply->at(1), answer);
         QCOMPARE(p.Verified(kind), verifiedAfter);
         if (operation == PasswordChange && answer == 'S') {
             store->DigitsToBuffer(digits.mid(digits.size() / 2), 0);
-            QCOMPARE(*p.HandleFrame(Frame(PasswordCommand, 0, PasswordAddress(kind, PasswordVerify))), Bytes({8, 'S'}));
+            QCOMPARE(p.HandleFrame(Frame(PasswordCommand, 0, PasswordAddress(kind, PasswordVerify)))->at(1), 'S');
         }
         if (operation == PasswordRelease) {
             store->DigitsToBuffer("135790", 0);
@@ -237,7 +303,6 @@ private slots:
         table->ParamTable.at(1, 1024).value = 42;       // DISCO
         table->ParamTable.at(0, 2598).value = 9;        // device-wide
         table->ParamTable.at(1, 8).gain = 300;
-        table->ParamTable.at(0, 8).kind = KindPlain;    // a layout the file cannot change
         const QString path = dir.filePath("venue.VT");
         QVERIFY(WritePresetFile(path, table->ParamTable));
 
@@ -250,8 +315,16 @@ private slots:
             QCOMPARE(t.at(1, 1024).value, 42);
             QCOMPARE(t.at(0, 2598).value, 9);
             QCOMPARE(t.at(1, 8).gain, 300);
-            QCOMPARE(int(t.at(0, 8).kind), int(KindEqBand));
         }
+
+        // A file of another layout is refused whole: the processor would hold what it cannot send.
+        table->ParamTable.at(0, 8).kind = KindPlain;
+        QVERIFY(WritePresetFile(path, table->ParamTable));
+        Processor other;
+        QVERIFY(!other.LoadPreset(path, &error));
+        QVERIFY2(error.contains(QStringLiteral("does not fit the processor: address 8 (SING): kind 0")), qPrintable(error));
+        QCOMPARE(other.WorkingSet().at(0, 17).value, Processor().WorkingSet().at(0, 17).value);
+        table->ParamTable.at(0, 8).kind = KindEqBand;
 
         // A value off its scale comes in at the nearest end; a file of the wrong size is
         // refused and changes nothing.

@@ -46,6 +46,13 @@ LinkRig::~LinkRig()
 bool LinkRig::Start(emu::EmulatorOptions options, LinkTiming timing, QString* error)
 {
     options.socketDir = dir.path();
+    // The suite runs the same link tests against every form of reply the protocol allows.
+    const QString form = qEnvironmentVariable("VELTRANE_TEST_REPLY_FORM");
+    if (!form.isEmpty() && !emu::ParseReplyForm(form, &options.processor.replyForm)) {
+        if (error)
+            *error = QStringLiteral("unknown reply form %1").arg(form);
+        return false;
+    }
     emulator = std::make_unique<emu::Emulator>(options);
     if (!emulator->Start(error))
         return false;
@@ -53,8 +60,12 @@ bool LinkRig::Start(emu::EmulatorOptions options, LinkTiming timing, QString* er
         emulator->Modify([this](emu::Processor& p) { prepare(p); });
 
     std::vector<std::unique_ptr<HidBackend>> backends;
-    backends.push_back(std::make_unique<VirtualHidBackend>(dir.path()));
+    if (makeBackends)
+        backends = makeBackends(dir.path());
+    else
+        backends.push_back(std::make_unique<VirtualHidBackend>(dir.path()));
     usb = std::make_unique<USB_Comm>(std::move(backends));
+    usb->SetDeviceType(deviceType);
     session = std::make_unique<LinkSession>(*store, notifier_, timing);
     // The program's wiring, with every byte array handed to the transport recorded.
     session->AttachTransport(*usb);

@@ -16,6 +16,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace vt::test {
 
@@ -52,6 +53,10 @@ public:
     QList<QByteArray> sent;
     // Runs on the processor model after the emulator started, before the link does.
     std::function<void(emu::Processor&)> prepare;
+    // The transport's backends over the rig's device folder; unset: the virtual device.
+    std::function<std::vector<std::unique_ptr<HidBackend>>(const QString& dir)> makeBackends;
+    // USB_Comm's device type (1: the other ids and unnumbered reports).
+    int deviceType = 0;
 
 private:
     Notifier& notifier_;

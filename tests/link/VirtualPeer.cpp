@@ -17,7 +17,7 @@ VirtualPeer::VirtualPeer(const QString& dir, Options options)
         d.inputReportLength = static_cast<std::uint16_t>(options_.inputReportLength);
         d.outputReportLength = static_cast<std::uint16_t>(options_.outputReportLength);
         d.featureReportLength = 7;
-        d.product = QStringLiteral("Test peer");
+        d.product = options_.product;
         greeting = vhid::Message(vhid::kDescriptor, d.Encode());
     }
     listener_ = std::make_unique<VirtualHidListener>(

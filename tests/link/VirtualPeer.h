@@ -26,6 +26,7 @@ public:
         int outputReportLength = 65;
         QString tag = QStringLiteral("peer");
         bool sendDescriptor = true;
+        QString product = QStringLiteral("Test peer");  // the product name the descriptor gives
     };
 
     VirtualPeer(const QString& dir, Options options);

@@ -10,6 +10,8 @@
 
 #include <QAccessible>
 #include <QFile>
+#include <QFileInfo>
+#include <QProcess>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -82,6 +84,7 @@ private slots:
         delete window;
         rig.reset();
         QFile::remove(logFile());
+        QFile::remove(CommIndicator::PreviousLogFile(logFile()));
     }
 
     void withTheWindowClosedNothingIsLogged()
@@ -225,6 +228,77 @@ private slots:
         QVERIFY(saved.contains(QStringLiteral("发送: FE,08,00,00,00,0B,**,**,**,**,**")));
         for (const char* digits : {"09,01,03,05,07,02", "04,06,08,00", "913572", "4680"})
             QVERIFY2(!saved.contains(QLatin1String(digits)), digits);
+    }
+
+    // What is put in the log file's place after the window opened is never written: a pipe
+    // (opening it for writing would wait for a reader and freeze the window) stays an empty
+    // pipe, a link leaves the file it leads to as it was. The save goes on working once
+    // the place is free again.
+    void logFileIsWrittenOnlyAsARegularFile_data()
+    {
+        QTest::addColumn<QString>("planted");
+        QTest::newRow("pipe") << "pipe";
+        QTest::newRow("link to another file") << "link";
+    }
+    void logFileIsWrittenOnlyAsARegularFile()
+    {
+        QFETCH(QString, planted);
+        open();
+        window->timer()->stop();
+        QTemporaryDir elsewhere;
+        const QString victim = elsewhere.filePath(QStringLiteral("victim.txt"));
+        QFile file(victim);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("precious\n");
+        file.close();
+        if (planted == QLatin1String("pipe")) {
+            if (QProcess::execute(QStringLiteral("mkfifo"), {logFile()}) != 0)
+                QSKIP("no pipes can be made here");
+        } else {
+            QVERIFY(QFile::link(victim, logFile()));
+        }
+        log.ReportReceived(QByteArray(8, '\x55'));
+        QTest::mouseDClick(window->text()->viewport(), Qt::LeftButton);  // returns: nothing waits for a reader
+        QVERIFY(log.text().isEmpty());
+        QCOMPARE(ReadFile(victim), QStringLiteral("precious\n"));
+        const QFileInfo place(logFile());
+        QVERIFY(planted == QLatin1String("pipe") ? !place.isFile() && place.exists() : place.isSymLink());
+
+        QVERIFY(QFile::remove(logFile()));
+        log.ReportReceived(QByteArray(2, '\x55'));
+        const QString saved = log.text();
+        QTest::mouseDClick(window->text()->viewport(), Qt::LeftButton);
+        QCOMPARE(ReadFile(logFile()), saved + QLatin1Char('\n'));
+    }
+
+    // A noisy device cannot grow the log file without end: past its cap the file becomes
+    // the previous one and a new one starts, so the two keep the newest traffic, at least
+    // one cap's worth, within twice the cap.
+    void logFileIsCapped()
+    {
+        open();
+        window->timer()->stop();
+        const QByteArray report(60, '\x55');
+        qint64 saved = 0;
+        QString last;
+        while (saved < 3 * CommIndicator::kMaxLogFileBytes) {
+            while (log.text().size() < CommIndicator::kSpillLength - 200)
+                log.ReportReceived(report);
+            last = log.text();
+            saved += last.toUtf8().size() + 1;
+            QTest::mouseDClick(window->text()->viewport(), Qt::LeftButton);
+        }
+        const QFileInfo current(logFile());
+        const QFileInfo previous(CommIndicator::PreviousLogFile(logFile()));
+        QCOMPARE(previous.fileName(), QStringLiteral("CommIndicator.old.txt"));
+        QVERIFY(current.size() <= CommIndicator::kMaxLogFileBytes);
+        QVERIFY(previous.size() <= CommIndicator::kMaxLogFileBytes);
+        QVERIFY(current.size() + previous.size() >= CommIndicator::kMaxLogFileBytes);
+        QVERIFY(ReadFile(logFile()).endsWith(last + QLatin1Char('\n')));
+        // Opening the window again starts both afresh.
+        delete window;
+        open();
+        QVERIFY(!QFileInfo::exists(logFile()) && !QFileInfo::exists(previous.filePath()));
     }
 };
 

@@ -3,6 +3,10 @@
 // corrupted replies, the key reset marker and overlapping requests.
 
 #include "LinkRig.h"
+#include "link/HidapiBackend.h"
+#ifdef VELTRANE_HIDAPI_STANDIN
+#include "hidapi_standin/StandInHidapi.h"
+#endif
 #include "link/CommLog.h"
 #include "link/FrameCodec.h"
 #include "support/RecordingNotifier.h"
@@ -13,6 +17,7 @@
 #include <QEventLoop>
 #include <QTimer>
 
+#include <algorithm>
 #include <memory>
 
 using namespace vt;
@@ -157,18 +162,18 @@ class TestLinkSession : public QObject {
         return FirstDifference(rig->store->ParamTable, device);
     }
 
-    // Runs `late 1` on the emulator just before request `position` of a multi-request
-    // operation goes out (position 0: before the first).
-    void lateReplyBefore(int position)
+    // Runs a fault command on the emulator just before request `position` of a
+    // multi-request operation goes out (position 0: before the first).
+    void faultBefore(int position, const QString& fault = QStringLiteral("late 1"))
     {
         if (position == 0) {
-            rig->emulator->Execute(QStringLiteral("late 1"));
+            rig->emulator->Execute(fault);
             return;
         }
         QObject::connect(rig->session.get(), &LinkSession::transferProgress, rig->session.get(),
-                         [this, position](int done, int) {
+                         [this, position, fault](int done, int) {
                              if (done == position)
-                                 rig->emulator->Execute(QStringLiteral("late 1"));
+                                 rig->emulator->Execute(fault);
                          });
     }
 
@@ -177,6 +182,18 @@ private slots:
     {
         notifier = std::make_unique<RecordingNotifier>();
         rig = std::make_unique<LinkRig>(*notifier);
+#ifdef VELTRANE_HIDAPI_STANDIN
+        // The same tests over the code a real processor takes: hidapi, here its stand-in
+        // serving the rig's virtual devices.
+        if (qEnvironmentVariable("VELTRANE_TEST_BACKEND") == QLatin1String("hidapi")) {
+            rig->makeBackends = [](const QString& dir) {
+                standin::Configure({dir, true, -1});
+                std::vector<std::unique_ptr<HidBackend>> backends;
+                backends.push_back(std::make_unique<HidapiBackend>());
+                return backends;
+            };
+        }
+#endif
     }
     void cleanup()
     {
@@ -422,6 +439,93 @@ private slots:
     }
 
     // Heartbeats keep coming but no reply: nine sends, then one message and offline.
+    // "*" tells the truth: edits undone back to what the stored mode holds leave nothing
+    // unsaved, and a save does not clear the flag for an edit made while it waited (that
+    // edit reaches the processor after the save and is not in the mode).
+    void unsavedEditsFlagFollowsTheTable()
+    {
+        QVERIFY(startSynced({}, PatientTiming()));
+        ParamStore& store = *rig->store;
+        const int before = store.ParamTable[kSlotSing][2560].value;
+        store.ParamTable[kSlotSing][2560].value = before == 50 ? 51 : 50;
+        QVERIFY(rig->session->WriteParam(2560));
+        QVERIFY(IsSet(store.state.unsavedEdits));
+        store.ParamTable[kSlotSing][2560].value = before;
+        QVERIFY(rig->session->WriteParam(2560));
+        QVERIFY(!IsSet(store.state.unsavedEdits));
+
+        rig->emulator->Execute(QStringLiteral("delay 1 150"));
+        QTimer::singleShot(30, rig->session.get(), [&] {
+            store.ParamTable[kSlotSing][2561].value = 33;
+            rig->session->WriteParam(2561);
+        });
+        QVERIFY(rig->session->SaveModeOnDevice(kMode));
+        QCOMPARE(rig->emulator->Inspect([](const emu::Processor& p) { return p.WorkingSet()[0][2561].value; }), 33);
+        QVERIFY(IsSet(store.state.unsavedEdits));
+        // Saved again with nothing in between: now the mode holds everything.
+        QVERIFY(rig->session->SaveModeOnDevice(kMode));
+        QVERIFY(!IsSet(store.state.unsavedEdits));
+    }
+
+    // Edits survive a lost link: an edit written but not saved into the mode, and edits
+    // made while offline (one on the DISCO side), are offered again once the processor
+    // is read; Yes writes exactly those, each on its side, and leaves "*" on; No keeps
+    // what the processor holds.
+    void editsSurviveALostLink_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<bool>("send");
+        QTest::newRow("unplugged and plugged in") << "unplug" << true;
+        QTest::newRow("a request that timed out") << "time-out" << true;
+        QTest::newRow("switched off and on") << "switch" << true;
+        QTest::newRow("unplugged, not sent") << "unplug" << false;
+    }
+    void editsSurviveALostLink()
+    {
+        QFETCH(QString, how);
+        QFETCH(bool, send);
+        QVERIFY(startSynced());
+        ParamStore& store = *rig->store;
+        const SlotTable stored = rig->emulator->Inspect([](const emu::Processor& p) { return p.StoredMode(kMode); });
+        store.ParamTable[kSlotSing][2560].value = 41;
+        QVERIFY(rig->session->WriteParam(2560));
+        const auto offlineEdits = [&] {
+            store.ParamTable[kSlotSing][2561].value = 42;
+            store.ParamTable[kSlotDisco][3].gain = 123;
+        };
+        if (how == QLatin1String("unplug")) {
+            rig->emulator->Execute(QStringLiteral("unplug"));
+            QVERIFY(LinkRig::WaitFor([&] { return !IsSet(store.state.online); }, 5000));
+            offlineEdits();
+            rig->emulator->Execute(QStringLiteral("replug"));
+        } else if (how == QLatin1String("time-out")) {
+            rig->emulator->Execute(QStringLiteral("drop 9"));
+            offlineEdits();
+            QVERIFY(!rig->session->WriteParam(2561));  // every try unanswered: the link drops
+            QVERIFY(!IsSet(store.state.online));
+        } else {
+            rig->session->ToggleLink();
+            offlineEdits();
+            rig->session->ToggleLink();
+        }
+        notifier->answers = {send};
+        QVERIFY(LinkRig::WaitFor([&] { return !notifier->questions.isEmpty(); }, 10000));
+        QVERIFY(rig->WaitSynced());
+        QCOMPARE(notifier->questions, QStringList{LinkSession::RestoreEditsQuestion(3)});
+        const SlotTable working = rig->emulator->Inspect([](const emu::Processor& p) { return p.WorkingSet(); });
+        if (send) {
+            QCOMPARE(working[kSlotSing][2560].value, 41);
+            QCOMPARE(working[kSlotSing][2561].value, 42);
+            QCOMPARE(working[kSlotDisco][3].gain, 123);
+            QCOMPARE(working[kSlotSing][3].gain, stored[kSlotSing][3].gain);
+            QVERIFY(IsSet(store.state.unsavedEdits));
+        } else {
+            QCOMPARE(working[kSlotSing][2560].value, stored[kSlotSing][2560].value);
+            QCOMPARE(store.ParamTable[kSlotSing][2561].value, stored[kSlotSing][2561].value);
+            QVERIFY(!IsSet(store.state.unsavedEdits));
+        }
+    }
+
     void requestTimesOutAfterNineTries()
     {
         QVERIFY(startSynced());
@@ -614,33 +718,77 @@ private slots:
         QCOMPARE(WireOf(frames[1]).a, kMode);
     }
 
-    // One reply comes after its time-out, while a later request waits (the emulator holds
-    // it back until the retry was answered). Wherever that happens in a full read, the
-    // read ends with exactly the processor's content: groups 8 and 9 have the same
-    // length, and only the barrier after the retry keeps one from being taken for the other.
-    void lateReplyAnywhereInAFullRead_data()
+    // One reply goes astray somewhere in a full read: held back past its time-out until
+    // the retry was answered and the next request went out (late), past two time-outs
+    // (delay), or lost (drop, corrupt). Wherever that happens, the read ends with exactly
+    // the processor's content: groups 8 and 9 have the same length, and sides 0 and 1 of
+    // a group too, so only counting the replies keeps a stale one from being taken.
+    void faultAnywhereInAFullRead_data()
     {
         QTest::addColumn<int>("position");
+        QTest::addColumn<QString>("fault");
         const char* names[] = {"current mode", "SING 0", "SING 1", "SING 2", "SING 3", "SING 4", "SING 5",
                                "SING 6", "SING 7", "DISCO 0", "DISCO 4", "DISCO 5", "DISCO 6", "DISCO 7",
                                "group 8", "group 9", "group 10"};
         for (int i = 0; i < int(std::size(names)); ++i)
-            QTest::newRow(names[i]) << i;
+            QTest::addRow("late, %s", names[i]) << i << QStringLiteral("late 1");
+        for (const char* fault : {"delay 1 150", "drop 1", "corrupt 1"})
+            for (int i : {0, 5, 9, 14, 16})
+                QTest::addRow("%s, %s", fault, names[i]) << i << QString::fromLatin1(fault);
     }
-    void lateReplyAnywhereInAFullRead()
+    void faultAnywhereInAFullRead()
     {
         QFETCH(int, position);
+        QFETCH(QString, fault);
         rig->prepare = [](emu::Processor& p) { Scramble(p.StoredMode(kMode), 3); };
         QVERIFY(startSynced());
-        lateReplyBefore(position);
+        faultBefore(position, fault);
         QVERIFY(rig->session->FullRead(0, true, ReadModeBlock));
         QCOMPARE(FirstDifferenceFromProcessor(), -1);
-        // The reply held back at the last request leaves with the next one, which still gets its own.
+        QVERIFY(rig->session->incompleteRead().isEmpty());
+        // A reply held back at the last request leaves with the next one, which still gets its own.
         QByteArray reply;
         QVERIFY(rig->session->SendCommand(ReadCurrentMode, 0, 0, &reply));
-        QCOMPARE(reply, QByteArray("\x09\x03", 2));
-        QCOMPARE(rig->emulator->Counters().repliesLate, 1);
+        QVERIFY(reply.size() >= 2);
+        QCOMPARE(int(reply.at(1)), kMode);
+        if (fault.startsWith(QLatin1String("late")))
+            QCOMPARE(rig->emulator->Counters().repliesLate, 1);
         QVERIFY(IsSet(rig->store->state.online));
+        QVERIFY(notifier->all.isEmpty());
+    }
+
+    // An answer to a search that comes while online (a search answered late) is no
+    // request's reply: the request on the wire still gets its own.
+    void aLateIdentificationIsNoReply()
+    {
+        QVERIFY(startSynced());
+        QVERIFY(rig->usb->SendData(BuildSearchFrame()));
+        QByteArray reply;
+        QVERIFY(rig->session->SendCommand(ReadCurrentMode, 0, 0, &reply));
+        QVERIFY(reply.size() >= 2);
+        QCOMPARE(int(reply.at(1)), kMode);
+        QVERIFY(rig->session->FullRead(0, true, ReadModeBlock));
+        QCOMPARE(FirstDifferenceFromProcessor(), -1);
+    }
+
+    // A lost reply costs one more send, not one on every request after it: the stale
+    // reply it leaves owed is given up after a silent time-out.
+    void aLostReplyIsPaidForOnce()
+    {
+        QVERIFY(startSynced());
+        ParamStore& store = *rig->store;
+        const int address = FirstAddress(store, 9, KindPlain, false);
+        rig->emulator->Execute(QStringLiteral("drop 1"));
+        rig->ClearSent();
+        const int writes = 12;
+        for (int i = 0; i < writes; ++i) {
+            store.ParamTable[0][address].value = 10 + i;
+            QVERIFY(rig->session->WriteParam(address));
+        }
+        QCOMPARE(rig->emulator->Inspect([&](const emu::Processor& p) { return p.WorkingSet()[0][address].value; }),
+                 10 + writes - 1);
+        // The dropped reply's retry, and at most one resend for the reply it left owed.
+        QVERIFY2(rig->CommandFrames().size() <= writes + 2, qPrintable(QString::number(rig->CommandFrames().size())));
         QVERIFY(notifier->all.isEmpty());
     }
 
@@ -655,7 +803,7 @@ private slots:
         QFETCH(int, position);
         QVERIFY(startSynced());
         Scramble(rig->store->TransferTable, 7);
-        lateReplyBefore(position);
+        faultBefore(position);
         QVERIFY(rig->session->UploadMode(kMode));
         QVERIFY(rig->session->SendCommand(ReadCurrentMode, 0, 0));  // lets a late last one out
         QCOMPARE(FirstUploadDifference(), -1);
@@ -691,37 +839,89 @@ private slots:
         QVERIFY(notifier->all.isEmpty());
     }
 
-    // A processor that answers a group with values off their scales: the reply is not
-    // taken, nothing of it is stored, and the read fails with the link's message.
-    void groupReplyOffItsScalesIsRefused_data()
+    // A processor that answers a group the read cannot use (values off their scales, or a
+    // group of another length because its layout differs): the read ends there, nothing of
+    // that group is stored, what was read before stays, the link stays up without a
+    // message, and the session (and the log) says which group and why.
+    void unusableGroupReplyEndsTheRead_data()
     {
         QTest::addColumn<int>("address");
-        QTest::addColumn<int>("field");  // 0 value, 1 frequency, 2 filter type
+        QTest::addColumn<int>("field");  // 0 value, 1 frequency, 2 Q index, 3 kind
         QTest::addColumn<int>("raw");
-        QTest::newRow("master volume 62499") << 2560 << 0 << 62499;
-        QTest::newRow("frequency index 32499") << 3 << 1 << 32499;
-        QTest::newRow("filter type 249") << 3 << 2 << 249;
+        QTest::addColumn<QString>("named");
+        QTest::newRow("master volume 62499") << 2560 << 0 << 62499 << "group 10: address 2560";
+        QTest::newRow("frequency index 32499") << 3 << 1 << 32499 << "group 0 (SING): address 3";
+        QTest::newRow("Q index 200") << 3 << 2 << 200 << "group 0 (SING): address 3";
+        QTest::newRow("a plain item where a band was") << 3 << 3 << int(KindPlain)
+                                                       << "group 0 (SING): the reply has";
     }
-    void groupReplyOffItsScalesIsRefused()
+    void unusableGroupReplyEndsTheRead()
     {
         QFETCH(int, address);
         QFETCH(int, field);
         QFETCH(int, raw);
+        QFETCH(QString, named);
         QVERIFY(startSynced());
+        CommLog log;
+        log.setLogOn(true);
+        rig->session->SetCommLog(&log);
         rig->emulator->Modify([&](emu::Processor& p) {
             ParamSlot& s = p.StoredMode(kMode)[0][address];
             if (field == 0)
                 s.value = raw;
             else if (field == 1)
                 s.freqIndex = raw - 30000, s.bandOff = kTrue;
+            else if (field == 2)
+                s.qIndex = raw;
             else
-                s.filterType = static_cast<std::uint8_t>(raw);
+                s.kind = static_cast<std::uint8_t>(raw);
         });
         const SlotTable before = rig->store->ParamTable;
+        QSignalSpy status(rig->session.get(), &LinkSession::readStatusChanged);
+        rig->ClearSent();
         QVERIFY(!rig->session->FullRead(kMode, false, ReadModeBlock));
         QVERIFY(rig->store->ParamTable == before);
-        QCOMPARE(notifier->warnings, QStringList{LinkSession::kTimeOutText});
-        QVERIFY(!IsSet(rig->store->state.online));
+        QVERIFY2(rig->session->incompleteRead().startsWith(named), qPrintable(rig->session->incompleteRead()));
+        QCOMPARE(status.size(), 1);
+        QCOMPARE(status.at(0).at(0).toString(), rig->session->incompleteRead());
+        QVERIFY(log.text().contains(QStringLiteral("Read incomplete: ") + named));
+        QVERIFY(notifier->all.isEmpty());
+        // No retry storm: the unusable reply was taken once and the read stopped.
+        const QList<QByteArray> frames = rig->CommandFrames();
+        QCOMPARE(WireOf(frames.last()).b, address / kGroupStride);
+        QCOMPARE(int(std::count(frames.begin(), frames.end(), frames.last())), 1);
+        QVERIFY(IsSet(rig->store->state.online));
+        // The next complete read clears the status.
+        rig->session->SetCommLog(nullptr);
+        rig->emulator->Modify([&](emu::Processor& p) { p.StoredMode(kMode) = p.StoredMode(0); });
+        QVERIFY(rig->session->FullRead(kMode, false, ReadModeBlock));
+        QVERIFY(rig->session->incompleteRead().isEmpty());
+    }
+
+    // Filter types other than 0 and 2 are low shelves the processor may carry as they
+    // are: they are read, kept and written back unchanged.
+    void unusualFilterTypesAreKept_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::newRow("3") << 3;
+        QTest::newRow("200") << 200;
+        QTest::newRow("249") << 249;
+    }
+    void unusualFilterTypesAreKept()
+    {
+        QFETCH(int, type);
+        const int address = 3;
+        rig->prepare = [&](emu::Processor& p) {
+            p.StoredMode(kMode)[0][address].filterType = static_cast<std::uint8_t>(type);
+        };
+        QVERIFY(startSynced());
+        QCOMPARE(int(rig->store->ParamTable[0][address].filterType), type);
+        rig->store->ParamTable[0][address].gain += 10;
+        QVERIFY(rig->session->WriteParam(address));
+        const ParamSlot written =
+            rig->emulator->Inspect([&](const emu::Processor& p) { return p.WorkingSet()[0][address]; });
+        QCOMPARE(int(written.filterType), type);
+        QCOMPARE(written.gain, rig->store->ParamTable[0][address].gain);
     }
 
     // The device goes away while a request waits: the request fails at once, without

@@ -11,6 +11,8 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
+#include <QCoreApplication>
 
 #include <atomic>
 #include <chrono>
@@ -72,6 +74,33 @@ QByteArray Report(int id, const QByteArray& payload, int length)
     r.replace(2, payload.size(), payload);
     return r;
 }
+
+// The virtual backend, noting on which thread each listing and open ran.
+class ThreadNotingBackend : public VirtualHidBackend {
+public:
+    ThreadNotingBackend(const QString& dir, std::atomic<int>* onMainThread) : VirtualHidBackend(dir), main_(onMainThread)
+    {
+        SetOpenTimeoutMs(200);
+    }
+    QList<HidDeviceInfo> Enumerate() override
+    {
+        note();
+        return VirtualHidBackend::Enumerate();
+    }
+    std::unique_ptr<HidDevice> Open(const HidDeviceInfo& info, int reportId, QString* why) override
+    {
+        note();
+        return VirtualHidBackend::Open(info, reportId, why);
+    }
+
+private:
+    void note()
+    {
+        if (QThread::currentThread() == QCoreApplication::instance()->thread())
+            ++*main_;
+    }
+    std::atomic<int>* main_;
+};
 
 } // namespace
 
@@ -219,6 +248,11 @@ private slots:
         QVERIFY(comm.ConnectError().startsWith(QStringLiteral("device virtual:") + dir->path()));
         QVERIFY(comm.ConnectError().contains(QStringLiteral("-tiny.sock has unusable report lengths")));
         tiny.Unplug();
+        QVERIFY(!comm.Connect());
+        // A device that never introduces itself is named too, not taken for "no device".
+        QVERIFY2(comm.ConnectError().endsWith(QStringLiteral("-mute.sock did not introduce itself within 100 ms")),
+                 qPrintable(comm.ConnectError()));
+        mute.Unplug();
         QVERIFY(!comm.Connect());
         QVERIFY(comm.ConnectError().isEmpty());
     }
@@ -446,6 +480,36 @@ private slots:
         QTest::qWait(60);
         QCOMPARE(plug.size(), 0);
         QTRY_COMPARE_WITH_TIMEOUT(plug.size(), 1, 1000);
+    }
+
+    // With the background search on, the poll tick's listings and opens run off the
+    // window's thread: a device that never introduces itself (tried first, by name)
+    // holds up nothing, and the device that does is opened.
+    void backgroundSearchNeverWaitsOnTheOwnersThread()
+    {
+        QTemporaryDir dir;
+        QString why;
+        QVERIFY2(vhid::EnsureSocketDir(dir.path(), &why), qPrintable(why));
+        VirtualPeer mute(dir.path(), {0x0483, 0x5750, 65, 65, QStringLiteral("a-mute"), false});
+        VirtualPeer peer(dir.path(), {0x0483, 0x5750, 65, 65, QStringLiteral("b-peer"), true});
+        QVERIFY(mute.Listen());
+        QVERIFY(peer.Listen());
+        std::atomic<int> onMainThread{0};
+        std::vector<std::unique_ptr<HidBackend>> backends;
+        backends.push_back(std::make_unique<ThreadNotingBackend>(dir.path(), &onMainThread));
+        USB_Comm comm(std::move(backends));
+        comm.SetTiming({1, 10, 10});
+        comm.SetBackgroundSearch(true);
+        QSignalSpy plugged(&comm, &USB_Comm::Plug);
+        comm.Start();
+        QVERIFY(QTest::qWaitFor([&] { return comm.IsConnected(); }, 10000));
+        QVERIFY(comm.DevicePath().endsWith(QStringLiteral("b-peer.sock")));
+        QCOMPARE(plugged.size(), 1);
+        QCOMPARE(onMainThread.load(), 0);
+        // Unplugged, it is noticed by a background search as well.
+        peer.Unplug();
+        QVERIFY(QTest::qWaitFor([&] { return !comm.IsConnected(); }, 10000));
+        QCOMPARE(onMainThread.load(), 0);
     }
 };
 

@@ -11,6 +11,7 @@
 #include "model/ParamStore.h"
 #include "presets/OpenPresetFlow.h"
 #include "presets/PresetFile.h"
+#include "presets/SavePresetFlow.h"
 #include "presets/StoredModeFlows.h"
 #include "presets/SavePresetFlow.h"
 #include "presets/ui/ModeLibraryWindow.h"
@@ -27,9 +28,11 @@
 #include <QTimer>
 #include <QComboBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QRandomGenerator>
 #include <QTest>
 
 #include <memory>
@@ -339,15 +342,19 @@ private slots:
         QCOMPARE(f.rig.window().modeStatus()->text(), QString("Mode 3"));
     }
 
+    // "Save" and "Open file .." both overwrite a stored mode: a guest may do neither.
     void aGuestCannotSave_data()
     {
         QTest::addColumn<bool>("online");
-        QTest::newRow("online") << true;
-        QTest::newRow("offline") << false;
+        QTest::addColumn<bool>("openFile");
+        QTest::newRow("save, online") << true << false;
+        QTest::newRow("save, offline") << false << false;
+        QTest::newRow("open a file, online") << true << true;
     }
     void aGuestCannotSave()
     {
         QFETCH(bool, online);
+        QFETCH(bool, openFile);
         FileRig f([](emu::Processor& p) { SetRights(p, 0); });
         QVERIFY(f.ok);
         if (!online)
@@ -355,8 +362,10 @@ private slots:
         ModeLibraryWindow* w = f.ClickFile();
         BarWatcher watcher(w);
         FileRig::ChooseMode(w, 2);
-        FileRig::Press(w->Command2);
+        f.dialogs.answer = files.filePath(QStringLiteral("any.VT"));
+        FileRig::Press(openFile ? w->Command20 : w->Command2);
         QCOMPARE(f.rig.notifier.all, QStringList{"Guest users have no permissions to save files."});
+        QVERIFY(f.dialogs.asked.isEmpty());
         QCOMPARE(f.Codes(), QList<int>{});
         QCOMPARE(f.store().state.currentMode, 0);
         QVERIFY(watcher.enabledWhenShown.isEmpty());
@@ -388,8 +397,10 @@ private slots:
         QCOMPARE(f.rig.window().history().historyTop(), 0);
         f.rig.ClearWrites();
         FileRig::ChooseMode(w, 3);
+        f.rig.notifier.choices << Notifier::Choice::No;  // the edit is not kept
         FileRig::Press(w->Command1);
 
+        QCOMPARE(f.rig.notifier.questions, QStringList{UnsavedEditsQuestion(0)});
         QCOMPARE(f.store().state.currentMode, 3);
         QCOMPARE(f.ProcessorMode(), 3);
         QCOMPARE(f.store().ParamTable[kSlotSing][0].gain, 203);
@@ -497,6 +508,46 @@ private slots:
         QCOMPARE(f.rig.window().history().historyTop(), 0);  // the edit's undo step is still there
     }
 
+    // A whole-sized file that does not fit the processor's layout (random bytes, or a band
+    // where the processor has a plain item): refused before a frame, naming the address.
+    void aFileThatDoesNotFitTheProcessorIsRefused_data()
+    {
+        QTest::addColumn<QString>("content");
+        QTest::newRow("random bytes") << "random";
+        QTest::newRow("a plain item made a band") << "kind";
+    }
+    void aFileThatDoesNotFitTheProcessorIsRefused()
+    {
+        QFETCH(QString, content);
+        FileRig f;
+        QVERIFY(f.ok);
+        const QString path = files.filePath(QStringLiteral("misfit-%1.VT").arg(content));
+        if (content == QLatin1String("random")) {
+            QByteArray bytes(int(kPresetFileSize), '\0');
+            QRandomGenerator random(7);
+            for (char& b : bytes)
+                b = static_cast<char>(random.bounded(256));
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(bytes);
+        } else {
+            auto table = std::make_unique<SlotTable>(f.store().ParamTable);
+            (*table)[kSlotSing][2560].kind = KindEqBand;
+            QVERIFY(WritePresetFile(path, *table));
+        }
+        f.dialogs.answer = path;
+        const QByteArray transfer = EncodePresetTable(f.store().TransferTable);
+        f.rig.ClearWrites();
+        FileRig::Press(f.ClickFile()->Command20);
+        QCOMPARE(f.rig.notifier.all.size(), 1);
+        QVERIFY2(f.rig.notifier.all.first().contains("does not fit the processor: address "),
+                 qPrintable(f.rig.notifier.all.first()));
+        if (content == QLatin1String("kind"))
+            QVERIFY(f.rig.notifier.all.first().contains("address 2560 (SING): kind 1"));
+        QCOMPARE(f.Codes(), QList<int>{});
+        QVERIFY(EncodePresetTable(f.store().TransferTable) == transfer);
+    }
+
     void anOpenedFileIsWhatTheProcessorThenHolds()
     {
         FileRig f(MarkModes);
@@ -590,6 +641,8 @@ private slots:
             QVERIFY(f.rig.link->WaitSynced(10000));
         } else {
             ModeLibraryWindow* w = f.ClickFile();
+            if (clearedBy == "recall")
+                f.rig.notifier.choices << Notifier::Choice::No;  // the recall asks first: leave the edits
             FileRig::Press(clearedBy == "save" ? w->Command2 : w->Command1);
         }
         QVERIFY(!IsSet(f.store().state.unsavedEdits));
@@ -605,7 +658,10 @@ private slots:
         QTest::newRow("yes saves, then closes") << 1 << int(Notifier::Choice::Yes) << true << true;
         QTest::newRow("no closes") << 1 << int(Notifier::Choice::No) << false << true;
         QTest::newRow("cancel stays") << 1 << int(Notifier::Choice::Cancel) << false << false;
-        QTest::newRow("a guest is not asked") << 0 << kNoCommand << false << true;
+        // A guest cannot save into a mode: Yes saves the table as a preset file.
+        QTest::newRow("a guest's yes saves a file, then closes") << 0 << int(Notifier::Choice::Yes) << false << true;
+        QTest::newRow("a guest's no closes") << 0 << int(Notifier::Choice::No) << false << true;
+        QTest::newRow("a guest's cancel stays") << 0 << int(Notifier::Choice::Cancel) << false << false;
     }
     void closingWithEditsAsksFirst()
     {
@@ -625,9 +681,14 @@ private slots:
         QObject::connect(&f.rig.window(), &frmEQ::unloaded, [&] {
             storedDiffersAtUnload = FirstDifference(*f.StoredMode(0), *f.WorkingSet(), f.store().GroupRange);
         });
+        const QString file = files.filePath(QStringLiteral("guest-%1.VT").arg(answer));
+        f.dialogs.answer = file;
+        f.rig.window().SetSaveAsFile([&] { return !SavePresetFile(f.dialogs, f.store(), f.rig.notifier).isEmpty(); });
         Click(f.rig.controls().cmdExit);
 
-        QCOMPARE(f.rig.notifier.questions, answer == kNoCommand ? QStringList{} : QStringList{UnsavedEditsQuestion(0)});
+        const QString question = rights == 0 ? GuestUnsavedEditsQuestion(0) : UnsavedEditsQuestion(0);
+        QCOMPARE(f.rig.notifier.questions, answer == kNoCommand ? QStringList{} : QStringList{question});
+        QCOMPARE(QFileInfo::exists(file), rights == 0 && answer == int(Notifier::Choice::Yes));
         QCOMPARE(f.Codes(), saved ? QList<int>{SaveToMode} : QList<int>{});
         QCOMPARE(IsSet(f.store().state.mainWindowLoaded), !unloaded);
         if (unloaded)
@@ -636,6 +697,31 @@ private slots:
             QCOMPARE(f.rig.notifier.warnings, QStringList{"Write completed!"});
             QCOMPARE(barGone.counts.value(0, -1), 1);  // only the question had been shown
         }
+    }
+
+    // Recall replaces the working set: with edits not saved it asks first, and Cancel
+    // leaves everything as it was.
+    void recallWithEditsAsksFirst_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("recalled");
+        QTest::newRow("no recalls") << int(Notifier::Choice::No) << true;
+        QTest::newRow("cancel stays") << int(Notifier::Choice::Cancel) << false;
+    }
+    void recallWithEditsAsksFirst()
+    {
+        QFETCH(int, answer);
+        QFETCH(bool, recalled);
+        FileRig f;
+        QVERIFY(f.ok);
+        f.Edit();
+        f.rig.ClearWrites();
+        ModeLibraryWindow* w = f.ClickFile();
+        f.rig.notifier.choices << Notifier::Choice(answer);
+        FileRig::Press(w->Command1);
+        QCOMPARE(f.rig.notifier.questions, QStringList{UnsavedEditsQuestion(0)});
+        QCOMPARE(f.Codes().contains(RecallModeBlock), recalled);
+        QCOMPARE(IsSet(f.store().state.unsavedEdits), !recalled);
     }
 
     void switchingTheLinkOffWithEditsAsksFirst_data()

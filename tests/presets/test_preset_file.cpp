@@ -99,7 +99,10 @@ private slots:
         QTest::newRow("music band +15 dB") << band(0, 205, 400, 16, 10) << band(0, 205, 400, 16, 10);
         QTest::newRow("frequency beyond the table") << band(1, 32499, 250, 16, 10) << band(1, 362, 250, 16, 10);
         QTest::newRow("negative Q") << band(2, 205, 250, -7, -1) << band(2, 205, 250, 0, 0);
-        QTest::newRow("no such filter type") << band(249, 205, 250, 101, 10) << band(2, 205, 250, 100, 10);
+        // Filter types beyond the strips' three are low shelves the processor may carry: kept,
+        // up to what a wire byte can hold.
+        QTest::newRow("an unusual filter type") << band(249, 205, 250, 101, 10) << band(249, 205, 250, 100, 10);
+        QTest::newRow("a filter type no wire byte carries") << band(255, 205, 250, 16, 10) << band(249, 205, 250, 16, 10);
         QTest::newRow("master volume") << item(KindPlain, 62499) << item(KindPlain, 900);
         QTest::newRow("negative value") << item(KindPlain, -3) << item(KindPlain, 0);
         QTest::newRow("low-pass frequency") << item(KindLowPass, 5000) << item(KindLowPass, 362);

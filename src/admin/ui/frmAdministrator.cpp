@@ -12,6 +12,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -201,8 +202,23 @@ bool frmAdministrator::online() const
 
 void frmAdministrator::warnAndFocus(const QString& text, QLineEdit* field)
 {
+    // A message box waits for the user in an event loop of its own, in which a close
+    // that came earlier may delete this window.
+    const QPointer<QLineEdit> alive(field);
     services_.notifier.warn(text);
-    field->setFocus();
+    if (alive)
+        alive->setFocus();
+}
+
+PasswordReply frmAdministrator::exchange(int kind, int operation, bool* closed)
+{
+    // The exchange waits in a nested event loop: the user may close the window meanwhile,
+    // and a close deletes it. Nothing of the window is touched once it has gone.
+    const QPointer<frmAdministrator> alive(this);
+    LinkSession& link = services_.link;
+    const PasswordReply reply = link.PasswordCommand(kind, operation);
+    *closed = !alive || alive->released_;
+    return reply;
 }
 
 bool frmAdministrator::checkDigits(QLineEdit* field, int digits, const QString& emptyText)
@@ -228,6 +244,8 @@ bool frmAdministrator::checkDigits(QLineEdit* field, int digits, const QString& 
 
 bool frmAdministrator::verify(QLineEdit* field, int digits, int kind)
 {
+    if (released_)
+        return false;  // closing: nothing new goes to the processor after the release
     if (!online()) {
         services_.notifier.warn(kOnlineFirst);
         return false;
@@ -235,7 +253,11 @@ bool frmAdministrator::verify(QLineEdit* field, int digits, int kind)
     if (!checkDigits(field, digits, QString()))
         return false;
     services_.store.DigitsToBuffer(field->text(), 0);
-    switch (services_.link.PasswordCommand(kind, PasswordVerify)) {
+    bool closed = false;
+    const PasswordReply reply = exchange(kind, PasswordVerify, &closed);
+    if (closed)
+        return false;  // closed while the processor answered: the closing released it anyway
+    switch (reply) {
     case PasswordReply::SendFailed:
         return false;  // the link has said why
     case PasswordReply::Rejected:
@@ -268,6 +290,8 @@ void frmAdministrator::Command5_Click()
 void frmAdministrator::change(const std::array<QLineEdit*, 3>& fields, int digits, int kind,
                               const QString& changedText)
 {
+    if (released_)
+        return;
     if (!online()) {
         services_.notifier.warn(kOnlineFirst);
         return;
@@ -283,14 +307,17 @@ void frmAdministrator::change(const std::array<QLineEdit*, 3>& fields, int digit
     }
     services_.store.DigitsToBuffer(oldField->text(), 0);
     services_.store.DigitsToBuffer(newField->text(), digits);
-    switch (services_.link.PasswordCommand(kind, PasswordChange)) {
+    // Only the answer is told once the processor has it: the window may have closed meanwhile.
+    Notifier& notifier = services_.notifier;
+    bool closed = false;
+    switch (exchange(kind, PasswordChange, &closed)) {
     case PasswordReply::SendFailed:
         return;
     case PasswordReply::Rejected:
-        services_.notifier.warn(kChangeFailed);
+        notifier.warn(kChangeFailed);
         return;
     case PasswordReply::Accepted:
-        services_.notifier.warn(changedText);
+        notifier.warn(changedText);
         return;
     }
 }
@@ -324,26 +351,39 @@ void frmAdministrator::Option2_Click(int index)
     writeSwitch(addr::Rights, index);
 }
 
-void frmAdministrator::releaseVerifications()
+bool frmAdministrator::releaseVerifications()
 {
+    if (releasing_)
+        return false;  // a close already waits for the processor: this one is ignored
     if (released_)
-        return;
+        return true;
     released_ = true;
     if (!online())
-        return;
-    if (services_.link.PasswordCommand(PasswordKeyboard, PasswordRelease) != PasswordReply::SendFailed)
-        services_.link.PasswordCommand(PasswordAdmin, PasswordRelease);
+        return true;
+    releasing_ = true;
+    const QPointer<frmAdministrator> alive(this);
+    LinkSession& link = services_.link;
+    if (link.PasswordCommand(PasswordKeyboard, PasswordRelease) != PasswordReply::SendFailed)
+        link.PasswordCommand(PasswordAdmin, PasswordRelease);
+    if (!alive)
+        return false;
+    releasing_ = false;
+    return true;
 }
 
 void frmAdministrator::closeEvent(QCloseEvent* e)
 {
-    releaseVerifications();
+    if (!releaseVerifications()) {
+        e->ignore();
+        return;
+    }
     QDialog::closeEvent(e);
 }
 
 void frmAdministrator::done(int result)
 {
-    releaseVerifications();
+    if (!releaseVerifications())
+        return;
     QDialog::done(result);
 }
 

@@ -14,6 +14,8 @@ class QRadioButton;
 
 namespace vt {
 
+enum class PasswordReply;
+
 // "Administrator Setting": the keyboard auto-lock switch (2574) and the rights switch
 // (2592), each unlocked by the processor verifying its password, and the changing of
 // both passwords. The editor never compares a password itself: the processor answers.
@@ -68,12 +70,18 @@ private:
     bool checkDigits(QLineEdit* field, int digits, const QString& emptyText);
     bool online() const;
     void warnAndFocus(const QString& text, QLineEdit* field);
-    void releaseVerifications();
+    // One password command; *closed when the window was closed (or deleted) while the
+    // processor answered, after which the window must not be touched.
+    PasswordReply exchange(int kind, int operation, bool* closed);
+    // The closing exchanges, once; false while a close already waits for them (a second
+    // close is ignored) or when the window went away meanwhile.
+    bool releaseVerifications();
     void writeSwitch(int address, int value);
 
     AdminServices services_;
     bool loading_ = true;
-    bool released_ = false;
+    bool released_ = false;   // a close has started: the verifications are released
+    bool releasing_ = false;  // the closing exchanges wait for the processor
 };
 
 } // namespace vt

@@ -1,11 +1,14 @@
 #include "link/ui/CommIndicator.h"
 
 #include "link/CommLog.h"
+#include "platform/ProgramFiles.h"
 
 #include "ui_CommIndicator.h"
 
 #include <QCloseEvent>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
@@ -34,8 +37,10 @@ CommIndicator::CommIndicator(CommLog& log, QString logFile, QWidget* parent)
     // Load: the log goes on, the window takes its size, and the log file starts afresh.
     log_.setLogOn(true);
     resize(700, 500);
-    if (!logFile_.isEmpty())
+    if (!logFile_.isEmpty()) {
         QFile::remove(logFile_);
+        QFile::remove(PreviousLogFile(logFile_));
+    }
     Timer1_->start();
 }
 
@@ -86,14 +91,29 @@ void CommIndicator::Text1_DblClick()
     shownLength_ = 0;
 }
 
+QString CommIndicator::PreviousLogFile(const QString& logFile)
+{
+    const QFileInfo info(logFile);
+    return info.dir().filePath(info.completeBaseName() + QStringLiteral(".old.") + info.suffix());
+}
+
 void CommIndicator::appendToLogFile(const QString& text) const
 {
     // A diagnostic aid: when the file cannot be written the log is dropped as before.
-    QFile file(logFile_);
-    if (logFile_.isEmpty() || !file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text))
+    if (logFile_.isEmpty())
         return;
-    file.write(text.toUtf8());
-    file.write("\n");
+    const QByteArray line = text.toUtf8() + '\n';
+    QFile file;
+    if (!platform::OpenPlainFileForAppend(file, logFile_))
+        return;
+    if (file.size() > 0 && file.size() + line.size() > kMaxLogFileBytes) {
+        file.close();
+        const QString previous = PreviousLogFile(logFile_);
+        QFile::remove(previous);
+        if (!QFile::rename(logFile_, previous) || !platform::OpenPlainFileForAppend(file, logFile_))
+            return;
+    }
+    file.write(line);
 }
 
 void CommIndicator::Unload()

@@ -28,8 +28,16 @@ public:
     static constexpr int kRefreshMs = 200;
     static constexpr int kSpillLength = 60000;
     static inline const QString kLogFileName = QStringLiteral("CommIndicator.txt");
+    // The log file holds the newest traffic: past this size it becomes the previous log
+    // file (the same name with ".old" before its extension) and a new one starts, so a
+    // noisy device never takes more than about twice this.
+    static constexpr qint64 kMaxLogFileBytes = 4 << 20;
+    // The previous log file beside logFile.
+    static QString PreviousLogFile(const QString& logFile);
 
-    // Opening the window switches the log on and deletes an existing logFile.
+    // Opening the window switches the log on and deletes an existing logFile (and the
+    // previous one). The file is written only as a regular file of its own, never through
+    // a link, never a pipe or a device.
     CommIndicator(CommLog& log, QString logFile, QWidget* parent = nullptr);
     // The log goes off with the window.
     ~CommIndicator() override;

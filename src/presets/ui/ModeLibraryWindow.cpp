@@ -132,8 +132,15 @@ void ModeLibraryWindow::setBusy(bool busy)
 
 void ModeLibraryWindow::Command1_Click()
 {
-    if (selectedMode() >= 0)
-        RecallMode(services_.store, services_.link, services_.notifier, selectedMode());
+    const int mode = selectedMode();
+    if (mode < 0)
+        return;
+    // A recall replaces the working set: edits not saved into the current mode are asked about first.
+    const bool goOn = OfferToSaveEdits(
+        services_.store, services_.link, services_.notifier, [this](bool busy) { setBusy(busy); },
+        [this] { return !SavePresetFile(services_.dialogs, services_.store, services_.notifier).isEmpty(); });
+    if (goOn)
+        RecallMode(services_.store, services_.link, services_.notifier, mode);
 }
 
 void ModeLibraryWindow::Command2_Click()

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+
+namespace vt {
+
+// Files are written beside their target and renamed over it, so that a failed write never
+// leaves half a file. A rename replaces whatever is there: a device node, a pipe or a
+// socket at the target (or a link to one) would become a plain file, even /dev/null for a
+// program run as root. Only a missing target or a regular file may be written.
+// Empty when path may be written, else why not ("it is not a regular file").
+QString RefusedOutputTarget(const QString& path);
+
+} // namespace vt

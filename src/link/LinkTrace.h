@@ -1,0 +1,62 @@
+#pragma once
+
+// A record of the traffic with a processor, report by report, for the first contact
+// with a processor nobody here has seen: a technician records going online, a read
+// and a few edits, and the file becomes a test case (the emulator replays it).
+//
+// The file is JSON lines. The first line names the format:
+//   {"format": "veltrane-link-trace", "version": 1, "started": "2026-12-13T08:45:00Z"}
+// then one line per USB report, in the order the program wrote or received them:
+//   {"t": 12.345, "dir": "out", "report": "0109FE0923232309232347000000..."}
+// t is milliseconds since the start, dir "out" (to the processor) or "in", report the
+// whole report in hexadecimal, report id first. The digits of a password command (and
+// its checksum, which would give away their sum) are written as '*' (0x2A): a trace is
+// sent around, a password is not.
+
+#include <QByteArray>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QList>
+#include <QString>
+
+namespace vt {
+
+class LinkTrace {
+public:
+    struct Entry {
+        double ms = 0;
+        bool out = false;
+        QByteArray report;
+    };
+
+    // A trace stops growing here (a day of heartbeats is far below it).
+    static constexpr qint64 kMaxBytes = qint64(256) << 20;
+
+    LinkTrace();
+    ~LinkTrace();
+
+    // Starts a new trace in path (replacing a regular file there); false with *error
+    // set when it cannot be written.
+    bool Open(const QString& path, QString* error = nullptr);
+    void Close();
+    bool IsOpen() const { return file_.isOpen(); }
+    QString Path() const { return file_.fileName(); }
+
+    void ReportOut(const QByteArray& report) { Write(true, MaskSecrets(report)); }
+    void ReportIn(const QByteArray& report) { Write(false, report); }
+
+    // The report with the digits of a password command frame in it masked.
+    static QByteArray MaskSecrets(const QByteArray& report);
+
+    // Reads a trace back; false with *error naming the first bad line.
+    static bool Read(const QString& path, QList<Entry>* entries, QString* error = nullptr);
+
+private:
+    void Write(bool out, const QByteArray& report);
+
+    QFile file_;
+    QElapsedTimer clock_;
+    qint64 written_ = 0;
+};
+
+} // namespace vt

@@ -1,0 +1,159 @@
+// Recording the link's traffic (Tools > Record Link Trace, vtctl --trace) and reading a
+// trace back: the lines a real exchange leaves, the menu entry's ticks, and traces the
+// reader refuses.
+
+#include "LinkRig.h"
+#include "link/FrameCodec.h"
+#include "link/LinkTrace.h"
+#include "link/ui/LinkTraceControl.h"
+#include "support/RecordingNotifier.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace vt;
+using namespace vt::test;
+
+class TestLinkTrace : public QObject {
+    Q_OBJECT
+
+    static QString Write(const QTemporaryDir& dir, const QByteArray& text)
+    {
+        const QString path = dir.filePath(QStringLiteral("t.jsonl"));
+        QFile f(path);
+        if (!f.open(QIODevice::WriteOnly))
+            return {};
+        f.write(text);
+        return path;
+    }
+
+private slots:
+    // Ticked, the entry records every report of a write (the request out, its reply
+    // in, in that order); unticked, nothing more is written.
+    void theMenuEntryRecordsWhileTicked()
+    {
+        RecordingNotifier notifier;
+        LinkRig rig(notifier);
+        QVERIFY(rig.Start());
+        QVERIFY(rig.WaitSynced());
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("trace.jsonl"));
+        QAction action(LinkTraceControl::kActionText);
+        LinkTraceControl control(action, *rig.usb, notifier, [&] { return path; });
+        QVERIFY(action.isCheckable());
+
+        action.trigger();
+        QVERIFY(action.isChecked() && control.Recording());
+        rig.store->ParamTable[kSlotSing][2560].value = 31;
+        QVERIFY(rig.session->WriteParam(2560));
+        action.trigger();
+        QVERIFY(!action.isChecked() && !control.Recording());
+        rig.store->ParamTable[kSlotSing][2560].value = 32;
+        QVERIFY(rig.session->WriteParam(2560));
+
+        QList<LinkTrace::Entry> entries;
+        QString error;
+        QVERIFY2(LinkTrace::Read(path, &entries, &error), qPrintable(error));
+        QByteArray written;
+        for (const LinkTrace::Entry& e : entries)
+            if (e.out && e.report.size() > 2)
+                written += e.report.mid(2, static_cast<std::uint8_t>(e.report[1]));
+        QVERIFY(written.contains(QByteArray("\xFE\x00", 2)));  // the write of 31 went out
+        const auto firstIn = std::find_if(entries.begin(), entries.end(), [](const auto& e) { return !e.out; });
+        QVERIFY(firstIn != entries.end());
+        QVERIFY(std::any_of(entries.begin(), firstIn, [](const auto& e) { return e.out; }));
+        QVERIFY(std::is_sorted(entries.begin(), entries.end(), [](const auto& a, const auto& b) { return a.ms < b.ms; }));
+        // Only the first write: its frame has the value 31 (0, 31 as a base-250 pair).
+        QVERIFY(written.contains(QByteArray("\x00\x1F", 2)));
+        QVERIFY(!written.contains(QByteArray("\x00\x20", 2)));
+        QVERIFY(notifier.all.isEmpty());
+    }
+
+    // A cancelled file dialog or a file that cannot be written leaves the entry unticked.
+    void theEntryStaysUntickedWithoutAFile_data()
+    {
+        QTest::addColumn<QString>("where");
+        QTest::addColumn<bool>("warned");
+        QTest::newRow("cancelled") << "" << false;
+        QTest::newRow("a folder") << "folder" << true;
+        QTest::newRow("a missing folder") << "missing/trace.jsonl" << true;
+    }
+    void theEntryStaysUntickedWithoutAFile()
+    {
+        QFETCH(QString, where);
+        QFETCH(bool, warned);
+        RecordingNotifier notifier;
+        LinkRig rig(notifier);
+        QVERIFY(rig.Start());
+        QTemporaryDir dir;
+        QDir(dir.path()).mkdir(QStringLiteral("folder"));
+        const QString path = where.isEmpty() ? QString() : dir.filePath(where);
+        QAction action(LinkTraceControl::kActionText);
+        LinkTraceControl control(action, *rig.usb, notifier, [&] { return path; });
+        action.trigger();
+        QVERIFY(!action.isChecked());
+        QVERIFY(!control.Recording());
+        QCOMPARE(notifier.warnings.size(), warned ? 1 : 0);
+    }
+
+    // Password digits never reach a trace: the digits and the checksum of a password
+    // frame are masked, everything else (and a release, which carries none) stays.
+    void passwordDigitsAreMasked_data()
+    {
+        QTest::addColumn<QByteArray>("frame");
+        QTest::addColumn<QByteArray>("traced");
+        const QByteArray verify("\xFE\x08\x00\x02\x00\x0D\x01\x02\x03\x04\x05\x06\x3B", 13);
+        QTest::newRow("verify") << verify << QByteArray("\xFE\x08\x00\x02\x00\x0D******\x2A", 13);
+        const QByteArray release("\xFE\x08\x00\x02\x02\x09##\x5C", 9);
+        QTest::newRow("release") << release << release;
+        const QByteArray write("\xFE\x00\x00\x0A\x00\x09\x00\x1F\x37", 9);
+        QTest::newRow("write") << write << write;
+        QTest::newRow("heartbeat, then verify") << QByteArray("\xFF", 1) + verify
+                                                << QByteArray("\xFF\xFE\x08\x00\x02\x00\x0D******\x2A", 14);
+    }
+    void passwordDigitsAreMasked()
+    {
+        QFETCH(QByteArray, frame);
+        QFETCH(QByteArray, traced);
+        const auto report = [](const QByteArray& bytes) {
+            QByteArray r(65, '\0');
+            r[0] = 1;
+            r[1] = static_cast<char>(bytes.size());
+            r.replace(2, bytes.size(), bytes);
+            return r;
+        };
+        QCOMPARE(LinkTrace::MaskSecrets(report(frame)), report(traced));
+    }
+
+    void badTracesAreRefusedByLine_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QString>("why");
+        const QByteArray head = "{\"format\": \"veltrane-link-trace\", \"version\": 1}\n";
+        QTest::newRow("empty") << QByteArray() << "line 1: empty file";
+        QTest::newRow("another format") << QByteArray("{\"format\": \"x\", \"version\": 1}\n") << "line 1: not a link trace";
+        QTest::newRow("a later version") << QByteArray("{\"format\": \"veltrane-link-trace\", \"version\": 2}\n")
+                                         << "line 1: unknown trace version";
+        QTest::newRow("bad direction") << head + "{\"t\": 1, \"dir\": \"up\", \"report\": \"01\"}\n" << "line 2:";
+        QTest::newRow("bad hex") << head + "{\"t\": 1, \"dir\": \"in\", \"report\": \"0G\"}\n" << "line 2:";
+        QTest::newRow("not JSON") << head + "{\"t\": 1,\n" << "line 2: not a JSON object";
+        QTest::newRow("endless line") << head + QByteArray(5000, 'x') + "\n" << "line 2: line too long";
+    }
+    void badTracesAreRefusedByLine()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(QString, why);
+        QTemporaryDir dir;
+        const QString path = Write(dir, text);
+        QList<LinkTrace::Entry> entries;
+        QString error;
+        QVERIFY(!LinkTrace::Read(path, &entries, &error));
+        QVERIFY2(error.contains(why), qPrintable(error));
+    }
+};
+
+QTEST_MAIN(TestLinkTrace)
+#include "test_link_trace.moc"
