@@ -35,6 +35,16 @@ LinkSession::LinkSession(ParamStore& store, Notifier& notifier, LinkTiming timin
     hooks.online = [this] { return IsSet(store_.state.online); };
     hooks.closing = [this] { return IsSet(store_.state.closing); };
     hooks.givenUp = [this] { dropLink(true); };
+    // The flush after an unclear silence: the current mode, or (when that was the frame
+    // sent last) the device-wide group 10 of mode 1; both only read.
+    hooks.probe = [this](const QByteArray& last) {
+        LinkState none;
+        QByteArray frame;
+        BuildFrame(store_, none, ReadCurrentMode, 0, 0, frame);
+        if (frame == last)
+            BuildFrame(store_, none, ReadModeBlock, 0, store_.GroupRange[10].first, frame);
+        return frame;
+    };
     exchange_ = new RequestExchange(std::move(hooks), timing_.replyTimeoutMs, timing_.tries, this);
 
     tmrCommBaseTicks_->setObjectName(QStringLiteral("tmrCommBaseTicks"));

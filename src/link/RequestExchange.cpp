@@ -87,6 +87,7 @@ void RequestExchange::sendAttempt(Request& request)
     ++framesSent_;
     ++owed_;
     awaiting_ = true;
+    lastFrame_ = request.frame;
     hooks_.send(request.frame);
     // The send may have dropped the link or closed the exchange meanwhile.
     if (active_ && awaiting_)
@@ -99,6 +100,12 @@ void RequestExchange::ReplyArrived(const QByteArray& payload)
         --owed_;
     if (!active_ || !awaiting_)
         return;  // a late reply between requests: it was owed, now it has come
+    if (flushing_) {
+        // Taken in, whatever it answers; the flush ends after a silence.
+        ++flushReplies_;
+        timeOuter_->start();
+        return;
+    }
     Request& request = *active_;
     if (request.stale > 0) {
         --request.stale;
@@ -122,22 +129,40 @@ void RequestExchange::onTimeOut()
         return;
     awaiting_ = false;
     Request& request = *active_;
-    if (request.thrownSinceSend > 0) {
-        // Replies were taken as stale and nothing followed them: a stale reply never
-        // comes alone (the processor sends it just before the next one), so they were
-        // this request's own and what older frames owed is lost. Start counting
-        // afresh; the reply to the next send is this request's.
-        request.stale = 0;
-        owed_ = 0;
-        if (!closed() && hooks_.online()) {
+    const bool up = !closed() && hooks_.online();
+    if (flushing_ && up) {
+        if (flushReplies_ > 0) {
+            // Silence after the probe's reply: nothing sent so far owes a reply any more.
+            endFlush();
+            owed_ = 0;
+            request.stale = 0;
             ++request.freeAttempts;
             sendAttempt(request);
             return;
         }
-    } else if (!closed() && hooks_.online() && request.attempts - request.freeAttempts < tries_) {
+        if (flushProbes_ < tries_) {
+            sendProbe();
+            return;
+        }
+    } else if (request.thrownSinceSend > 0 && up) {
+        // Replies were taken as stale and silence followed: whose they were is open.
+        if (hooks_.probe) {
+            flushing_ = true;
+            flushReplies_ = 0;
+            flushProbes_ = 0;
+            sendProbe();
+            return;
+        }
+        request.stale = 0;
+        owed_ = 0;
+        ++request.freeAttempts;
+        sendAttempt(request);
+        return;
+    } else if (up && request.attempts - request.freeAttempts < tries_) {
         sendAttempt(request);
         return;
     }
+    endFlush();
     auto failed = std::move(active_);
     active_.reset();
     finish(failed, false);
@@ -148,10 +173,33 @@ void RequestExchange::onTimeOut()
     startNext();
 }
 
+void RequestExchange::sendProbe()
+{
+    // Unlike the frame sent last: a processor that holds a reply back until a different
+    // request comes then lets it go.
+    const QByteArray probe = hooks_.probe(lastFrame_);
+    ++flushProbes_;
+    ++framesSent_;
+    ++owed_;
+    awaiting_ = true;
+    lastFrame_ = probe;
+    hooks_.send(probe);
+    if (active_ && awaiting_)
+        timeOuter_->start();
+}
+
+void RequestExchange::endFlush()
+{
+    flushing_ = false;
+    flushReplies_ = 0;
+    flushProbes_ = 0;
+}
+
 void RequestExchange::LinkDropped()
 {
     timeOuter_->stop();
     awaiting_ = false;
+    endFlush();
     // Nothing that arrives while the link is down is taken; the next link starts clean.
     owed_ = 0;
     if (auto request = std::move(active_)) {
@@ -171,6 +219,7 @@ void RequestExchange::failAll()
 {
     timeOuter_->stop();
     awaiting_ = false;
+    endFlush();
     if (auto request = std::move(active_)) {
         active_.reset();
         finish(request, false);

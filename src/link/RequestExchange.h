@@ -29,10 +29,14 @@ namespace vt {
 // nothing is owed and the first reply is taken at once: the counting costs nothing.
 //
 // A reply that was lost (dropped, corrupted) stays owed and would make the next
-// request throw its own reply away. When a request has thrown replies away and then
-// a whole time-out passes in silence, the thrown-away replies were its own (a stale
-// reply arrives just before the request's own, never alone): nothing older is owed
-// any more, and the request is sent again; the reply to that send is its reply.
+// request throw its own reply away. When a request has thrown replies away and then a
+// whole time-out passes in silence, it cannot tell whether it threw its own reply away
+// (an older one was lost) or a stale one (its own is still to come). It flushes: a
+// harmless probe request, unlike the frame sent last, goes out, and every reply is
+// taken in until a time-out passes in silence after at least one. The probe's reply is
+// the last any frame sent so far can give, so nothing is owed after it; the request is
+// then sent again and the reply to that send is its own. This costs two time-outs and
+// two round trips once after a lost reply, and nothing on a clean link.
 class RequestExchange : public QObject {
     Q_OBJECT
 public:
@@ -47,6 +51,9 @@ public:
         // Every try of a request went unanswered while the link was up: the
         // hook drops the link (online false) before it tells the user.
         std::function<void()> givenUp;
+        // A harmless request whose frame differs from `last`, to flush stale replies
+        // (see above). Unset: the request is sent again without a flush.
+        std::function<QByteArray(const QByteArray& last)> probe;
     };
 
     RequestExchange(Hooks hooks, int replyTimeoutMs, int tries, QObject* parent = nullptr);
@@ -87,6 +94,8 @@ private:
     void onTimeOut();
     void finish(const std::shared_ptr<Request>& request, bool ok, const QByteArray& reply = {});
     void failAll();
+    void sendProbe();
+    void endFlush();
 
     Hooks hooks_;
     int tries_;
@@ -96,6 +105,10 @@ private:
     bool awaiting_ = false;
     bool closed_ = false;
     int owed_ = 0;
+    QByteArray lastFrame_;   // the frame put on the wire last
+    bool flushing_ = false;  // probes out for the active request (see above)
+    int flushReplies_ = 0;
+    int flushProbes_ = 0;
     int framesSent_ = 0;
     int repliesRefused_ = 0;
 };

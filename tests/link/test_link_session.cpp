@@ -757,6 +757,30 @@ private slots:
         QVERIFY(notifier->all.isEmpty());
     }
 
+    // A reply held back while the same frame is sent again (the same edit twice, or the
+    // current-mode request of two reads): the processor takes the repeat for a retry and
+    // keeps the held reply. Every later request still gets its own reply.
+    void aHeldReplyOutlastsARepeatedFrame()
+    {
+        rig->prepare = [](emu::Processor& p) { Scramble(p.StoredMode(kMode), 5); };
+        QVERIFY(startSynced());
+        ParamStore& store = *rig->store;
+        const int address = FirstAddress(store, 9, KindPlain, false);
+        store.ParamTable[kSlotSing][address].value = 40;
+        rig->emulator->Execute(QStringLiteral("late 1"));
+        QVERIFY(rig->session->WriteParam(address));
+        QVERIFY(rig->session->WriteParam(address));  // the very same frame
+        store.ParamTable[kSlotSing][address + 1].value = 41;
+        QVERIFY(rig->session->WriteParam(address + 1));
+        QByteArray reply;
+        QVERIFY(rig->session->SendCommand(ReadCurrentMode, 0, 0, &reply));
+        QCOMPARE(int(reply.at(1)), kMode);
+        QVERIFY(rig->session->FullRead(kMode, false, ReadModeBlock));
+        QCOMPARE(FirstDifferenceFromProcessor(), -1);
+        QCOMPARE(rig->emulator->Counters().repliesLate, 1);
+        QVERIFY(notifier->all.isEmpty());
+    }
+
     // An answer to a search that comes while online (a search answered late) is no
     // request's reply: the request on the wire still gets its own.
     void aLateIdentificationIsNoReply()
@@ -787,8 +811,8 @@ private slots:
         }
         QCOMPARE(rig->emulator->Inspect([&](const emu::Processor& p) { return p.WorkingSet()[0][address].value; }),
                  10 + writes - 1);
-        // The dropped reply's retry, and at most one resend for the reply it left owed.
-        QVERIFY2(rig->CommandFrames().size() <= writes + 2, qPrintable(QString::number(rig->CommandFrames().size())));
+        // The dropped reply's retry, then once a probe and a resend for the reply it left owed.
+        QVERIFY2(rig->CommandFrames().size() <= writes + 3, qPrintable(QString::number(rig->CommandFrames().size())));
         QVERIFY(notifier->all.isEmpty());
     }
 
