@@ -13,6 +13,11 @@ class ParamStore;
 
 namespace vt::cli {
 
+// The --page and --view numbers by the editor's tabs and the effect page's view buttons.
+inline constexpr const char* kPageNamesText =
+    "pages (--page): 0 Music, 1 Mic 1-2, 2 Mic 3, 3 Effect, 4 Main, 5 Surr, 6 Center, 7 Sub\n"
+    "views of the Effect page (--view): 0 Echo EQ, 1 Rev EQ, 2 Eff EQ";
+
 // What response and plot draw: a page of a preset file, one of its views and slots,
 // at a size (plot: also the picture's height and file).
 struct GraphOptions {

@@ -45,9 +45,17 @@ int RunResponse(const QStringList& args)
     curves.ComputeAll(table.sInfo.data(), table.SlotCount, o.page);
 
     QTextStream out(stdout);
+    // Columns named by band: the equaliser bands as the page numbers them, then the filters
+    // by what they let through.
     QByteArray line = "hz";
-    for (int k = 0; k < table.SlotCount; ++k)
-        line += ",b" + QByteArray::number(k);
+    int eq = 0;
+    for (int k = 0; k < table.SlotCount; ++k) {
+        switch (table.sInfo[k].kind) {
+        case KindEqBand: line += ",EQ" + QByteArray::number(++eq); break;
+        case KindHighPass: line += ",hi-pass"; break;
+        default: line += ",lo-pass"; break;
+        }
+    }
     line += ",sum\n";
     out << line;
     for (int i = 0; i < curves.pointCount(); ++i) {

@@ -4,6 +4,7 @@
 #include "CliCommand.h"
 #include "DeviceCommands.h"
 #include "DeviceLink.h"
+#include "GraphOptions.h"
 #include "PlotCommand.h"
 #include "ResponseCommand.h"
 #include "ShownText.h"
@@ -11,6 +12,8 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTextStream>
 
 #include <algorithm>
@@ -41,7 +44,8 @@ const CliCommand kCommands[] = {
      false},
     {"diff", "vtctl diff A.VT B.VT", RunDiff,
      "One line per differing field: slot S address A FIELD a-value b-value. Exit 0 when equal, 1 when not.", false},
-    {"response", kResponseUsage, RunResponse, "Prints a page's graph as CSV: hz, each band's dB, the sum.", false},
+    {"response", kResponseUsage, RunResponse,
+     "Prints a page's graph as CSV: hz, one column per band (EQ1 .., hi-pass, lo-pass) in dB, the sum.", false},
     {"plot", kPlotUsage, RunPlot, "Draws a page's graph as the editor does, into a PNG picture (no display needed).",
      false},
     {"scan", kScanUsage, RunScan, "Lists the matching devices: vid:pid, product, path.", false},
@@ -74,6 +78,9 @@ void PrintCommandHelp(const CliCommand& c)
     out << "usage: " << c.usage << (c.onDevice ? " [--device PATH] [--trace FILE]" : "") << "\n" << c.summary << "\n";
     if (c.onDevice)
         out << "  " << kDeviceOptionText << "\n";
+    // The graph commands take the page and view by number: say which is which.
+    if (c.run == RunResponse || c.run == RunPlot)
+        out << kPageNamesText << "\n";
 }
 
 int RunHelp(const QStringList& args)
@@ -92,7 +99,8 @@ int RunHelp(const QStringList& args)
         << "       vtctl --version\n\ncommands:\n";
     for (const CliCommand& c : kCommands)
         out << "  " << c.usage << "\n";
-    out << "\nDevice commands (info, read, upload, recall, save-mode, set) also take\n  " << kDeviceOptionText
+    out << "\nresponse and plot draw one page of the editor, numbered by its tabs:\n" << kPageNamesText << "\n"
+        << "\nDevice commands (info, read, upload, recall, save-mode, set) also take\n  " << kDeviceOptionText
         << "\nExit status: 0 done, 1 diff found differences, 2 bad input, 3 device missing or link dropped.\n";
     return ExitOk;
 }
@@ -176,8 +184,14 @@ int main(int argc, char** argv)
     // plot draws with widgets: an application with a GUI, on the offscreen platform
     // so that it runs without a display. Every other command stays without one.
     std::unique_ptr<QCoreApplication> app;
+    // Off screen, plot has no use for the desktop session's runtime folder; a private one of
+    // its own keeps Qt from warning about a missing or shared one (no session, sudo).
+    std::unique_ptr<QTemporaryDir> runtimeDir;
     if (argc > 1 && qstrcmp(argv[1], "plot") == 0) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
+        runtimeDir = std::make_unique<QTemporaryDir>();
+        if (runtimeDir->isValid())
+            qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtimeDir->path()));
         app = std::make_unique<QApplication>(argc, argv);
     } else {
         app = std::make_unique<QCoreApplication>(argc, argv);

@@ -14,8 +14,9 @@ namespace {
 const QString kLists[] = {
     // 0: music
     QStringLiteral("高通滤波器频点,15,EQ1,0,EQ2,1,EQ3,2,EQ4,3,EQ5,4,EQ6,5,EQ7,6,EQ8,7,EQ9,8,EQ10,9,EQ11,10,EQ12,11,EQ13,12,EQ14,13,EQ15,14"),
-    // 1: microphones (groups 1 and 2)
-    QStringLiteral("话筒音量,0,高通滤波器,20,EQ1,1,EQ2,2,EQ3,3,EQ4,4,EQ5,5,EQ6,6,EQ7,7,EQ8,8,EQ9,9,EQ10,10,EQ11,11,EQ12,12,EQ13,13,EQ14,14,EQ15,15,启动电平,16,压缩比例,17,启动时间,18,释放时间,19"),
+    // 1: microphones (groups 1 and 2); offset 0 is the high-pass slider, 20 the volume,
+    // as the pages bind them (the entries keep the order the flag frame sends them in)
+    QStringLiteral("高通滤波器,0,话筒音量,20,EQ1,1,EQ2,2,EQ3,3,EQ4,4,EQ5,5,EQ6,6,EQ7,7,EQ8,8,EQ9,9,EQ10,10,EQ11,11,EQ12,12,EQ13,13,EQ14,14,EQ15,15,启动电平,16,压缩比例,17,启动时间,18,释放时间,19"),
     // 3: effects
     QStringLiteral("回声效果音量,38,回声直达音量,39,回声预延时,0,回声延时,1,回声次数,2,回声高频阻尼,3,回声右预延时,4,回声右延时,5,回声低切,6,回声高切,7,Echo EQ1,8,Echo EQ2,9,Echo EQ3,10,Echo EQ4,11,Echo EQ5,12,混响模式,42,混响效果音量,40,混响直达音量,41,混响低切,13,混响高切,14,混响预延时,16,混响时间,20,混响高频阻尼,15,早期反射延时,17,早期反射高频阻尼,18,后期反射延时,19,后期反射高频阻尼,21,混响空间,22,混响密度,23,早期反射音量,24,后期反射音量,25,Rev EQ1,26,Rev EQ2,27,Rev EQ3,28,Rev EQ4,29,Rev EQ5,30,EFF EQ1,31,EFF EQ2,32,EFF EQ3,33,EFF EQ4,34,EFF EQ5,35"),
     // 4: main output

@@ -42,7 +42,6 @@ MScrollBar::MScrollBar(SkinImages& skin, QWidget* parent)
     entry_->setFont(font);
     entry_->hide();
     entry_->installEventFilter(this);
-    connect(entry_, &QLineEdit::returnPressed, this, &MScrollBar::commitEntry);
 
     repeat_->setObjectName(QStringLiteral("Timer1"));
     repeat_->setInterval(kAutoRepeatMs);
@@ -68,6 +67,7 @@ void MScrollBar::ReadProperties(const QVariantMap& m)
     muteAddr_ = layout::Int(m, QStringLiteral("MuteRAMindex"), 0);
     ApplyLayout();
     position_ = type_ == 1 ? kStripCentrePosition : RoundToInt(maxValue_ / 2.0);
+    beyondEndValue_ = -1;
     signFlag_ = false;
     setEnabled(layout::Bool(m, QStringLiteral("Enabled"), true));
     qType_ = layout::Int(m, QStringLiteral("Qtype"), 0);
@@ -208,6 +208,8 @@ bool MScrollBar::validValueType() const
 
 int MScrollBar::Value() const
 {
+    if (type_ == 1 && beyondEndValue_ >= 0)
+        return beyondEndValue_;
     const int value = validValueType() ? ValueFromPosition(valueType_, position_) : 0;
     return carriesSignFlag() ? JoinSignFlag(signFlag_, value) : value;
 }
@@ -221,12 +223,20 @@ void MScrollBar::setValue(int value)
         value = split.value;
     }
     position_ = validValueType() ? PositionFromValue(valueType_, value, maxValue_) : 0;
+    // A band strip cannot reach every gain the processor holds (the factory curve has
+    // +15 dB): the thumb goes to the end, but the value and its text stay true.
+    beyondEndValue_ = type_ == 1 && validValueType() && ValueFromPosition(valueType_, position_) != value ? value : -1;
     // A value set while the user drags (a handler correcting the move) is what the drag
     // reports against next, so moving on to the position just corrected away raises Scroll.
     lastReported_ = position_;
     update();
     if (Value() != before)
         AnnounceControlChange(this);
+}
+
+void MScrollBar::leaveStoredBeyondEnd()
+{
+    beyondEndValue_ = -1;
 }
 
 bool MScrollBar::horizontal() const

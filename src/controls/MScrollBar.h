@@ -151,6 +151,8 @@ private:
     void moveTo(int position);
     // Tab reaches a shown slider, a click focuses it; a hidden one takes no focus.
     void updateFocusPolicy();
+    // The user moved the thumb: a stored value beyond the track's end is let go.
+    void leaveStoredBeyondEnd();
 
     // Persisted properties.
     int type_ = 0;
@@ -188,6 +190,9 @@ private:
     int grabPosition_ = 0;
     qreal grabY_ = 0;
     int lastReported_ = 0;
+    // A band strip loaded with a gain beyond its track (the thumb sits at the end) keeps
+    // that gain as its value and text until the user moves the thumb; -1: none.
+    int beyondEndValue_ = -1;
     bool moved_ = false;
     bool pointerInside_ = false;
     bool keyboardFocus_ = false;  // focused from the keyboard: arrows act without the pointer

@@ -90,6 +90,7 @@ bool MScrollBar::handleKey(Step step, bool arrow)
     else if (!up && position_ >= 1)
         --position_;
     if (position_ != before) {
+        leaveStoredBeyondEnd();
         emit Scroll();
         update();
     }
@@ -114,8 +115,10 @@ void MScrollBar::stepEntryValue(bool up)
     switch (entryField_) {
     case EntryGain: {
         const int raw = ClampGain(position_ + 10 + (up ? 1 : -1));
+        if (raw - 10 != position_)
+            leaveStoredBeyondEnd();
         position_ = raw - 10;
-        entry_->setText(GainText(raw));
+        entry_->setText(valueText());
         break;
     }
     case EntryFreq:
@@ -137,7 +140,7 @@ void MScrollBar::openEntry(EntryField field)
     switch (field) {
     case EntryGain:
         at = rows.gainEntry();
-        text = GainText(position_ + 10);
+        text = valueText();
         break;
     case EntryFreq:
         at = rows.freqEntry();
@@ -164,6 +167,7 @@ void MScrollBar::commitEntry()
     switch (entryField_) {
     case EntryGain:
         position_ = EntryBoxValue(vt::EntryField::Gain, text) - 10;
+        leaveStoredBeyondEnd();  // the gain typed is the gain meant
         break;
     case EntryFreq:
         freq_ = EntryBoxValue(vt::EntryField::Frequency, text);
@@ -197,6 +201,12 @@ bool MScrollBar::eventFilter(QObject* watched, QEvent* event)
     // box's text cursor (Up and Down reach the strip because the box leaves them).
     if (watched == entry_ && event->type() == QEvent::KeyPress && !entry_->isHidden()) {
         const int key = static_cast<QKeyEvent*>(event)->key();
+        // Enter ends here: passed on, it would reach the strip's own key handling and send
+        // the value a second time while the pointer rests on the row.
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            commitEntry();
+            return true;
+        }
         if (key == Qt::Key_Left || key == Qt::Key_Right) {
             handleKey(key == Qt::Key_Right ? Step::Up : Step::Down, true);
             return true;

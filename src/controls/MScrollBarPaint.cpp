@@ -37,7 +37,7 @@ int ClampIndex(int index, int count) { return std::clamp(index, 0, count - 1); }
 QString MScrollBar::valueText() const
 {
     if (type_ == 1)
-        return GainText(std::min(position_, maxValue_) + 10);
+        return GainText(beyondEndValue_ >= 0 ? beyondEndValue_ : std::min(position_, maxValue_) + 10);
     return validValueType() ? PositionText(valueType_, std::min(position_, maxValue_)) : QString();
 }
 

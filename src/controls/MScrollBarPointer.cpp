@@ -143,10 +143,13 @@ void MScrollBar::autoRepeatTick()
     ++repeatTicks_;
     if (repeatTicks_ <= kRepeatDelayTicks)
         return;
+    const int before = position_;
     if (position_ < repeatTarget_)
         ++position_;
     else if (position_ > repeatTarget_)
         --position_;
+    if (position_ != before)
+        leaveStoredBeyondEnd();
     update();
     emit Scroll();
 }
@@ -168,7 +171,10 @@ void MScrollBar::mouseMoveEvent(QMouseEvent* event)
             p = RoundToInt(grabPosition_ - (pt.y() * kTwipsPerPixel - grabY_) / kKnobTwipsPerStep);
         else
             p = RoundToInt(static_cast<double>(maxValue_) * (pt.x() - origin_.x()) / length_);
-        position_ = std::clamp(p, 0, maxValue_);
+        p = std::clamp(p, 0, maxValue_);
+        if (p != position_)
+            leaveStoredBeyondEnd();
+        position_ = p;
         update();
         if (type_ == 5) {
             emit Scroll();

@@ -22,7 +22,9 @@ const HScrollLayout kLayouts[kHScrollLayoutCount] = {
     {{12, 15}, 135, 382, {37, 0}, 136, 271, 275, {43, 1}, {150, 40}},
     {{7, 2}, 140, 269, {138, 4}, 141, 273, 277, {143, 4}, {170, 30}},
     {{7, 2}, 140, 269, {150, 4}, 141, 273, 277, {154, 4}, {180, 26}},
-    {{7, 2}, 140, 382, {138, 4}, 141, 273, 277, {143, 4}, {170, 30}},
+    // Frequencies of five digits ("15100"): the box sits clear of the thumb's end and the
+    // control is wide enough to show it whole.
+    {{7, 2}, 140, 382, {140, 4}, 141, 273, 277, {148, 4}, {180, 30}},
 };
 
 } // namespace

@@ -139,6 +139,10 @@ void mdiMain::onMainWindowUnloaded()
         sub_->close();
     sub_ = nullptr;
     main_ = nullptr;
+    // Without the main window the frame has nothing left to do (its menus act only on the
+    // main window): the program ends, as with the frame's own close box. The question about
+    // unsaved edits was asked before the main window unloaded, so none comes again.
+    close();
 }
 
 } // namespace vt

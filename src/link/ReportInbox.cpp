@@ -44,11 +44,25 @@ QByteArray MarkerReport(char reportId, int markers)
     return report;
 }
 
+// Whether a report carries payload the owner could use: a count that is not 0 and
+// fits the report.
+bool CarriesPayload(const QByteArray& report)
+{
+    if (report.size() < kHeaderBytes)
+        return false;
+    const int n = static_cast<std::uint8_t>(report[1]);
+    return n != 0 && n <= report.size() - kHeaderBytes;
+}
+
 } // namespace
 
 ReportInbox::Put ReportInbox::Add(const QByteArray& report)
 {
     std::lock_guard lock(mutex_);
+    if (!CarriesPayload(report)) {
+        ++dropped_;
+        return Put::Dropped;
+    }
     const int markers = MarkersOnly(report);
     if (markers != 0 && lastIsMarkers_ && !reports_.empty()) {
         QByteArray& last = reports_.back();
@@ -87,6 +101,12 @@ qint64 ReportInbox::Merged() const
 {
     std::lock_guard lock(mutex_);
     return merged_;
+}
+
+qint64 ReportInbox::Dropped() const
+{
+    std::lock_guard lock(mutex_);
+    return dropped_;
 }
 
 } // namespace vt

@@ -363,6 +363,7 @@ UsbCommStats USB_Comm::Stats() const
 {
     UsbCommStats stats = stats_;
     if (inbox_) {
+        stats.reportsIn += inbox_->Dropped();  // received, though empty
         stats.reportsMerged = inbox_->Merged();
         stats.inboxHighWater = inbox_->HighWater();
     }
@@ -394,6 +395,8 @@ void USB_Comm::CloseDevice()
     if (reader_)
         reader_->Stop();
     reader_.reset();
+    if (inbox_)
+        stats_.reportsIn += inbox_->Dropped();
     inbox_.reset();
     device_.reset();
     lock_.reset();

@@ -4,6 +4,7 @@
 #include "link/FrameCodec.h"
 #include "link/LinkSession.h"
 #include "model/ParamStore.h"
+#include "presets/OpenPresetFlow.h"
 
 namespace vt {
 
@@ -12,10 +13,12 @@ bool IsGuest(const ParamStore& store)
     return store.ParamTable[kSlotSing][addr::Rights].value == 0;
 }
 
-bool RecallMode(ParamStore& store, LinkSession& link, int mode)
+bool RecallMode(ParamStore& store, LinkSession& link, Notifier& notifier, int mode)
 {
-    if (!IsSet(store.state.online))
+    if (!IsSet(store.state.online)) {
+        notifier.warn(kGetOnlineFirstText);
         return false;
+    }
     store.state.currentMode = mode;
     return link.FullRead(mode, false, RecallModeBlock);
 }
@@ -27,18 +30,19 @@ SaveIntoModeResult SaveIntoMode(ParamStore& store, LinkSession& link, Notifier& 
         notifier.warn(kGuestCannotSaveText);
         return SaveIntoModeResult::GuestRefused;
     }
-    SaveIntoModeResult result = SaveIntoModeResult::Offline;
-    if (IsSet(store.state.online)) {
-        busy(true);
-        if (link.SaveModeOnDevice(mode)) {
-            notifier.warn(kWriteCompletedText);
-            result = SaveIntoModeResult::Saved;
-        } else {
-            result = SaveIntoModeResult::Failed;
-        }
+    if (!IsSet(store.state.online)) {
+        busy(false);
+        return SaveIntoModeResult::Offline;
     }
+    busy(true);
+    const bool saved = link.SaveModeOnDevice(mode);
+    // The progress bar goes before the message: the user reads "Write completed!" over a
+    // window that is done.
     busy(false);
-    return result;
+    if (!saved)
+        return SaveIntoModeResult::Failed;
+    notifier.warn(kWriteCompletedText);
+    return SaveIntoModeResult::Saved;
 }
 
 QString UnsavedEditsQuestion(int mode)

@@ -20,14 +20,15 @@ inline const QString kWriteCompletedText = QStringLiteral("Write completed!");
 bool IsGuest(const ParamStore& store);
 
 // Online only: mode becomes currentMode and the processor switches to it while the whole
-// mode is read into ParamTable. False offline (nothing changes) or when the read failed.
-bool RecallMode(ParamStore& store, LinkSession& link, int mode);
+// mode is read into ParamTable. False offline (nothing changes; the user is told to get the
+// device online first, as "Open file .." does) or when the read failed.
+bool RecallMode(ParamStore& store, LinkSession& link, Notifier& notifier, int mode);
 
 enum class SaveIntoModeResult { GuestRefused, Offline, Saved, Failed };
 
 // "Save": a guest gets the message and nothing is sent. Otherwise busy(true), then while
-// online SaveModeOnDevice(mode) with "Write completed!" when it is acknowledged (the mode is
-// then current), and busy(false) in every case.
+// online SaveModeOnDevice(mode), busy(false) in every case, and then "Write completed!" when
+// it was acknowledged (the mode is then current).
 SaveIntoModeResult SaveIntoMode(ParamStore& store, LinkSession& link, Notifier& notifier, int mode,
                                 const std::function<void(bool busy)>& busy);
 

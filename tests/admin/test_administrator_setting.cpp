@@ -228,6 +228,33 @@ private slots:
         QVERIFY(allEnabled(adminControls(), false));
     }
 
+    // Enter in a password field presses the OK of its own box; no button is the default.
+    void enterPressesTheOkOfItsOwnBox_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("kind");
+        QTest::newRow("administrator password") << "Text9" << kAdminPassword << int(PasswordAdmin);
+        QTest::newRow("keyboard auto-lock password") << "Text8" << kLockPassword << int(PasswordKeyboard);
+    }
+    void enterPressesTheOkOfItsOwnBox()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, typed);
+        QFETCH(int, kind);
+        QVERIFY(startOnline());
+        for (QPushButton* b : window->findChildren<QPushButton*>())
+            QVERIFY2(!b->isDefault(), qPrintable(b->objectName()));
+        auto* edit = window->findChild<QLineEdit*>(field);
+        edit->setFocus();
+        Type(edit, typed);
+        QTest::keyClick(edit, Qt::Key_Return);
+        QTRY_VERIFY(verified(kind));
+        QVERIFY(!verified(kind == PasswordAdmin ? PasswordKeyboard : PasswordAdmin));
+        QVERIFY(allEnabled(kind == PasswordAdmin ? adminControls() : lockSwitches(), true));
+        QVERIFY(notifier->warnings.isEmpty());
+    }
+
     // Each switch opens only with its own password, which the processor checks.
     void switchesOpenAfterTheirVerification()
     {

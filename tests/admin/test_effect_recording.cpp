@@ -97,6 +97,51 @@ private slots:
         }
     }
 
+    // The damping sliders show five-digit frequencies ("20200") whole, inside their value
+    // box, and the box whole inside the slider.
+    void fiveDigitValuesFitTheirBoxes()
+    {
+        AdminWindowsRig rig;
+        QVERIFY(rig.StartOnline([](emu::Processor& p) {
+            for (int address : {786, 789, 783})
+                SetOnProcessor(p, address, 361);
+            SetOnProcessor(p, 810, 0);
+        }));
+        frmEffect* w = OpenEffect(rig);
+        QVERIFY(w);
+        for (int index : {1, 2, 0}) {
+            MScrollBar* s = w->MyScrollBar(index);
+            QCOMPARE(s->valueText().size(), 5);
+            const QImage image = s->grab().toImage().convertToFormat(QImage::Format_RGB32);
+            // On the slider's dark ground the box shows as its two side edges, the only
+            // columns lit from its top to its bottom row; the text is lit between them.
+            const auto dark = [&](int x, int y) {
+                const QRgb c = image.pixel(x, y);
+                return qRed(c) < 0x30 && qGreen(c) < 0x30 && qBlue(c) < 0x30;
+            };
+            const int past = 140;  // right of the track and its background image
+            QList<int> edges;
+            for (int x = past; x < image.width(); ++x) {
+                bool lit = true;
+                for (int y = 5; y <= 15 && lit; ++y)
+                    lit = !dark(x, y);
+                if (lit)
+                    edges << x;
+            }
+            const QByteArray row = QByteArray::number(index);
+            QCOMPARE(edges.size(), 2);  // both edges drawn: the box is whole
+            QVERIFY2(edges[1] < image.width() - 1, row);
+            int text = 0;
+            for (int y = 5; y <= 15; ++y)
+                for (int x = past; x < image.width(); ++x)
+                    if (!dark(x, y) && x != edges[0] && x != edges[1]) {
+                        QVERIFY2(x > edges[0] && x < edges[1], row + " text at x " + QByteArray::number(x));
+                        ++text;
+                    }
+            QVERIFY(text > 20);  // the text is there
+        }
+    }
+
     // In DISCO the late reflection level (not kept per bass mode) changes both slots.
     void discoLateReflectionWritesBothSlots()
     {

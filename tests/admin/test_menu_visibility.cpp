@@ -8,6 +8,8 @@
 #include "model/ParamStore.h"
 
 #include <QAccessible>
+#include <QApplication>
+#include <QIcon>
 #include <QLabel>
 #include <QListWidget>
 #include <QPointer>
@@ -75,7 +77,8 @@ private slots:
         QTest::addColumn<int>("address");
         QTest::newRow("music first") << 0 << 16 << 0 << "高通滤波器频点" << 15;
         QTest::newRow("music EQ3") << 0 << 16 << 3 << "EQ3" << 2;
-        QTest::newRow("mic 1.2 high-pass") << 1 << 21 << 1 << "高通滤波器" << 256 + 20;
+        QTest::newRow("mic 1.2 high-pass") << 1 << 21 << 0 << "高通滤波器" << 256;
+        QTest::newRow("mic 1.2 volume") << 1 << 21 << 1 << "话筒音量" << 256 + 20;
         QTest::newRow("mic 3.4 release") << 2 << 21 << 20 << "释放时间" << 512 + 19;
         QTest::newRow("effects reverb type") << 3 << 41 << 15 << "混响模式" << 768 + 42;
         QTest::newRow("effects last") << 3 << 41 << 40 << "EFF EQ5" << 768 + 35;
@@ -158,7 +161,7 @@ private slots:
     // The flags of a group travel in catalogue order, each as the pair 0, flag.
     void flagFrameFollowsTheCatalogue()
     {
-        menuFlags[0][1] = 1;   // 话筒音量 of mic 1.2
+        menuFlags[0][1] = 1;   // 高通滤波器 of mic 1.2
         menuFlags[20][1] = 1;  // 释放时间
         menuFlags[0][2] = 1;   // mic 3.4 keeps its own
         const QByteArray flags = GroupVisibilityFlags(catalogue, menuFlags, 1);
@@ -226,18 +229,30 @@ private slots:
     {
         open();
         clickPage(1);
-        ToggleEntry(window->list(), 0);  // 话筒音量
+        ToggleEntry(window->list(), 0);  // 高通滤波器
         clickPage(2);
         QCOMPARE(hidden[256], std::uint8_t(1));
         QCOMPARE(hidden[512], std::uint8_t(0));
         QCOMPARE(Ticks(window->list()), QList<bool>(21, true));
-        QCOMPARE(window->list()->item(0)->text(), QStringLiteral("话筒音量"));
+        QCOMPARE(window->list()->item(0)->text(), QStringLiteral("高通滤波器"));
 
         ToggleEntry(window->list(), 20);  // 释放时间 of mic 3.4
         QTest::mouseClick(window->saveButton(), Qt::LeftButton);
         QCOMPARE(hidden[512 + 19], std::uint8_t(1));
         QCOMPARE(hidden[256 + 19], std::uint8_t(0));
         QCOMPARE(HiddenCount(hidden), 2);
+    }
+
+    // The window carries an icon of its own, not the program's.
+    void hasItsOwnIcon()
+    {
+        open();
+        const QIcon icon = window->windowIcon();
+        QVERIFY(!icon.isNull());
+        QVERIFY(!icon.availableSizes().isEmpty());
+        const QImage own = icon.pixmap(16, 16).toImage();
+        QVERIFY(own != QApplication::windowIcon().pixmap(16, 16).toImage());
+        QVERIFY(own.pixelColor(8, 8).alpha() > 0);  // something is drawn
     }
 
     // Assistive tools (and automation) find every control by role and name, and read the

@@ -1,6 +1,7 @@
 // vtctl plot: the editor's graph of a preset page as a PNG, drawn without a display.
 
 #include "VtctlRun.h"
+#include "common/Rounding.h"
 #include "graph/BandMarkers.h"
 #include "graph/BandTable.h"
 #include "graph/GraphGeometry.h"
@@ -8,6 +9,7 @@
 #include "model/ParamStore.h"
 #include "presets/PresetFile.h"
 
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
@@ -87,6 +89,81 @@ private slots:
         QVERIFY(run.err.isEmpty());
         const QImage image(out);
         QCOMPARE(image.size(), size);
+    }
+
+    // Without a usable runtime folder of the desktop session (none, or one others may read)
+    // plot still says nothing but its result.
+    void noWarningWithoutARuntimeFolder_data()
+    {
+        QTest::addColumn<QString>("runtime");
+        QTest::newRow("not set") << "";
+        QTest::newRow("readable by others") << "shared";
+    }
+    void noWarningWithoutARuntimeFolder()
+    {
+        QFETCH(QString, runtime);
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+        env.remove(QStringLiteral("DISPLAY"));
+        env.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+        if (!runtime.isEmpty()) {
+            const QString shared = path(runtime);
+            QVERIFY(QDir().mkpath(shared));
+            QVERIFY(QFile::setPermissions(shared, QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                                      | QFileDevice::ExeOwner | QFileDevice::ReadOther
+                                                      | QFileDevice::ExeOther));
+            env.insert(QStringLiteral("XDG_RUNTIME_DIR"), shared);
+        }
+        const QString out = path("quiet.png");
+        const Run run = vt::test::RunVtctl({"plot", preset, "--page", "0", "-o", out}, {}, env);
+        QCOMPARE(run.status, 0);
+        QCOMPARE(run.err, QByteArray());
+        QVERIFY(QFile::exists(out));
+    }
+
+    // On a narrow picture the last frequency label ("20KHz") stays whole inside the plot:
+    // as many of its pixels are drawn as on a wide one.
+    void lastFrequencyLabelStaysWhole_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::newRow("800 px") << 800;
+        QTest::newRow("600 px") << 600;
+    }
+    void lastFrequencyLabelStaysWhole()
+    {
+        QFETCH(int, width);
+        const auto labelPixels = [this](int w, int* rightmost) {
+            const QString out = path(QStringLiteral("labels-%1.png").arg(w));
+            if (vtctl({"plot", preset, "--page", "0", "-o", out, "--width", QString::number(w)}).status != 0)
+                return -1;
+            const QImage image = QImage(out).convertToFormat(QImage::Format_ARGB32);
+            GraphGeometry geometry;
+            geometry.Init(image.width(), image.height());
+            const int top = RoundToInt(geometry.DbToY(-25.5f));
+            const int from = RoundToInt(geometry.FrequencyToX(10000)) + 20;  // right of "10KHz"
+            int count = 0;
+            *rightmost = -1;
+            for (int y = top; y < std::min(image.height(), top + 16); ++y)
+                for (int x = from; x < image.width(); ++x) {
+                    const QRgb c = image.pixel(x, y);
+                    // The grey of the label's strokes, brighter than the faint grid lines.
+                    const int low = std::min({qRed(c), qGreen(c), qBlue(c)});
+                    const int high = std::max({qRed(c), qGreen(c), qBlue(c)});
+                    if (low > 0x50 && high - low < 16) {
+                        ++count;
+                        *rightmost = std::max(*rightmost, x);
+                    }
+                }
+            *rightmost = *rightmost - geometry.PlotRight;  // relative to the plot's right end
+            return count;
+        };
+        int wideEnd = 0;
+        int narrowEnd = 0;
+        const int wide = labelPixels(1600, &wideEnd);
+        const int narrow = labelPixels(width, &narrowEnd);
+        QVERIFY2(wide > 20, qPrintable(QString::number(wide)));
+        QVERIFY2(narrow >= wide * 9 / 10, qPrintable(QStringLiteral("%1 of %2").arg(narrow).arg(wide)));
+        QVERIFY(narrowEnd <= 0);
     }
 
     // Column by column, the sum curve's colour lies where response's dB puts it, except

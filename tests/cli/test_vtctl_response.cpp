@@ -69,7 +69,9 @@ private slots:
                              QStringLiteral("245")});
         QCOMPARE(r.status, 0);
         QCOMPARE(r.lines.size(), 1 + 200);
-        QCOMPARE(r.lines[0], QByteArray("hz,b0,b1,b2,b3,b4,b5,b6,b7,b8,b9,b10,b11,b12,b13,b14,b15,b16,sum"));
+        // Columns named by band, as the page numbers its bands, then its filters.
+        QCOMPARE(r.lines[0], QByteArray("hz,EQ1,EQ2,EQ3,EQ4,EQ5,EQ6,EQ7,EQ8,EQ9,EQ10,EQ11,EQ12,EQ13,EQ14,EQ15,hi-pass,"
+                                        "lo-pass,sum"));
         QCOMPARE(Numbers(r.lines[1])[0], 10.0);
         // The last point is one column short of 22000 Hz: 10^(1 + 199 / (200 / (log10(22000) - 1))).
         QVERIFY(std::abs(Numbers(r.lines.last())[0] - 21170.0) < 5.0);
@@ -126,12 +128,24 @@ private slots:
         QVERIFY(std::abs(deepest + 25.0) < 0.2);
     }
 
+    void effectViews_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QString>("view");
+        QTest::addColumn<QByteArray>("header");
+        QTest::newRow("Echo EQ") << "3" << "0" << QByteArray("hz,EQ1,EQ2,EQ3,EQ4,EQ5,hi-pass,lo-pass,sum");
+        QTest::newRow("Eff EQ") << "3" << "2" << QByteArray("hz,EQ1,EQ2,EQ3,EQ4,EQ5,sum");
+        QTest::newRow("Sub") << "7" << "0" << QByteArray("hz,EQ1,EQ2,EQ3,EQ4,EQ5,hi-pass,lo-pass,sum");
+    }
     void effectViews()
     {
-        const Run r = Vtctl({file, QStringLiteral("--page"), QStringLiteral("3"), QStringLiteral("--view"),
-                             QStringLiteral("2"), QStringLiteral("--width"), QStringLiteral("200")});
+        QFETCH(QString, page);
+        QFETCH(QString, view);
+        QFETCH(QByteArray, header);
+        const Run r = Vtctl({file, QStringLiteral("--page"), page, QStringLiteral("--view"), view,
+                             QStringLiteral("--width"), QStringLiteral("200")});
         QCOMPARE(r.status, 0);
-        QCOMPARE(r.lines[0], QByteArray("hz,b0,b1,b2,b3,b4,sum"));
+        QCOMPARE(r.lines[0], header);
     }
 
     void badInput_data()

@@ -46,6 +46,23 @@ private slots:
             QVERIFY2(run.out.contains(QByteArray("vtctl ") + name) || run.out.contains(name), name);
     }
 
+    // The graph commands' page and view numbers are told by the tabs' names.
+    void pageAndViewNumbersAreNamed_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::newRow("--help") << QStringList{"--help"};
+        QTest::newRow("help response") << QStringList{"help", "response"};
+        QTest::newRow("plot --help") << QStringList{"plot", "--help"};
+    }
+    void pageAndViewNumbersAreNamed()
+    {
+        QFETCH(QStringList, args);
+        const Run run = RunVtctl(args);
+        QCOMPARE(run.status, 0);
+        QVERIFY2(run.out.contains("0 Music, 1 Mic 1-2, 2 Mic 3, 3 Effect, 4 Main, 5 Surr, 6 Center, 7 Sub"), run.out);
+        QVERIFY2(run.out.contains("0 Echo EQ, 1 Rev EQ, 2 Eff EQ"), run.out);
+    }
+
     void versionIsTheProjectVersion()
     {
         const Run run = RunVtctl({"--version"});

@@ -89,7 +89,7 @@ private slots:
         QTest::newRow("2 size 0") << L(2, 0, 12, 400) << QSize(150, 40) << 12 << 400 << 200;
         QTest::newRow("2 size 2") << L(2, 2, 0, 80) << QSize(170, 30) << 0 << 80 << 40;
         QTest::newRow("2 size 3") << L(2, 3, 10, 150) << QSize(180, 26) << 10 << 150 << 75;
-        QTest::newRow("2 size 4") << L(2, 4, 6, 63) << QSize(170, 30) << 6 << 63 << 32;
+        QTest::newRow("2 size 4") << L(2, 4, 6, 63) << QSize(180, 30) << 6 << 63 << 32;
         QTest::newRow("2 size 9 keeps size 0") << L(2, 9, 0, 81) << QSize(150, 40) << 0 << 81 << 40;
         QTest::newRow("3") << L(3, 2, 9, 50) << QSize(184, 25) << 9 << 50 << 25;
         QTest::newRow("4") << L(4, 0, 0, 80) << QSize(124, 42) << 0 << 80 << 40;
@@ -134,7 +134,9 @@ private slots:
         QTest::newRow("no sign flag on size 2") << H(0, 400) << 350 << 350 << 350 << false << "350";
         QTest::newRow("strip 0 dB") << strip << 250 << 240 << 250 << false << "0.0";
         QTest::newRow("strip -24 dB") << strip << 10 << 0 << 10 << false << "-24.0";
-        QTest::newRow("strip above +12 clamps") << strip << 400 << 360 << 370 << false << "12.0";
+        // Beyond the track's ends the thumb sits at the end; value and text stay true.
+        QTest::newRow("strip above +12: thumb at the top") << strip << 400 << 360 << 400 << false << "15.0";
+        QTest::newRow("strip below -24: thumb at the bottom") << strip << 5 << 0 << 5 << false << "-24.5";
         QTest::newRow("high-pass off") << H(13, 143) << 0 << 0 << 0 << false << "OFF";
         QTest::newRow("high-pass 101 Hz") << H(13, 143) << 86 << 86 << 86 << false << "101";
         QTest::newRow("low-pass top is OFF") << H(16, 64) << 362 << 64 << 362 << false << "OFF";

@@ -370,6 +370,7 @@ private slots:
         QTest::newRow("five ticks: one step") << 3 << int(Qt::Key_Right) << 100 << 5 << 101;
         QTest::newRow("stops at the band's upper limit") << 3 << int(Qt::Key_Right) << 359 << 10 << 361;
         QTest::newRow("a low-pass stops at 20220 Hz") << kMusicLastSlot << int(Qt::Key_Right) << 360 << 9 << 362;
+        QTest::newRow("a high-pass, left") << kMusicHighPassSlot << int(Qt::Key_Left) << 120 << 10 << 114;
     }
     void heldArrowMovesTheBand()
     {
@@ -379,8 +380,8 @@ private slots:
         QFETCH(int, ticks);
         QFETCH(int, end);
         auto rig = Online([&](emu::Processor& p) {
-            if (slot == kMusicLastSlot)
-                SetValueOnProcessor(p, 16, start);  // the music low-pass frequency
+            if (slot == kMusicLastSlot || slot == kMusicHighPassSlot)
+                SetValueOnProcessor(p, slot, start);  // the music filter's frequency (address = slot)
             else
                 SetBothSides(p, slot, [&](ParamSlot& s) { s.freqIndex = start; });
         });
@@ -401,6 +402,10 @@ private slots:
         const int address = band.frequencyAddress();
         const ParamSlot& stored = Sing(*rig, address);
         QCOMPARE(band.kind == KindEqBand ? stored.freqIndex : stored.value, end);
+        // A filter's record carries the frequency in both fields, so a preset file saved now
+        // holds no stale index.
+        QCOMPARE(stored.freqIndex, end);
+        QCOMPARE(Sing(*rig, band.address).freqIndex, end);
         QTRY_VERIFY(!rig->Writes().isEmpty());
         for (const ItemWrite& w : rig->Writes())
             QCOMPARE(w.address, address);

@@ -14,6 +14,7 @@
 #include "model/ParamStore.h"
 #include "model/ValueScales.h"
 
+#include <QAccessible>
 #include <QTest>
 
 using namespace vt;
@@ -80,20 +81,22 @@ private slots:
         QTest::addColumn<int>("page");
         QTest::addColumn<bool>("micCopy");
         QTest::addColumn<bool>("bassButtonsAway");
-        QTest::newRow("music") << 0 << false << false;
-        QTest::newRow("mic") << 1 << true << true;
-        QTest::newRow("microphone 3") << 2 << true << false;
-        QTest::newRow("effect") << 3 << false << true;
-        QTest::newRow("main") << 4 << false << false;
-        QTest::newRow("surround") << 5 << false << false;
-        QTest::newRow("centre") << 6 << false << false;
-        QTest::newRow("sub") << 7 << false << false;
+        QTest::addColumn<QString>("name");  // the tab's text, as a screen reader says it
+        QTest::newRow("music") << 0 << false << false << "Music";
+        QTest::newRow("mic") << 1 << true << true << "Mic";
+        QTest::newRow("microphone 3") << 2 << true << false << "话筒3";
+        QTest::newRow("effect") << 3 << false << true << "Effect";
+        QTest::newRow("main") << 4 << false << false << "Main";
+        QTest::newRow("surround") << 5 << false << false << "Surr";
+        QTest::newRow("centre") << 6 << false << false << "Center";
+        QTest::newRow("sub") << 7 << false << false << "Sub";
     }
     void pageButtonsShowTheirPage()
     {
         QFETCH(int, page);
         QFETCH(bool, micCopy);
         QFETCH(bool, bassButtonsAway);
+        QFETCH(QString, name);
         if (page == 0)
             ClickPage(w(), 4);
         ClickPage(w(), page);
@@ -109,6 +112,9 @@ private slots:
                      qPrintable(control->objectName()));
         }
         QCOMPARE(c().MBtnFlag3->isVisible(), micCopy);
+        QCOMPARE(QAccessible::queryAccessibleInterface(c().cmdPage[std::size_t(page)])->text(QAccessible::Name), name);
+        QCOMPARE(QAccessible::queryAccessibleInterface(w().pageContainer(page))->text(QAccessible::Name),
+                 name + QStringLiteral(" page"));
         QCOMPARE(c().cmdModeCopy->y() >= w().toolStrip()->height(), bassButtonsAway);
         QCOMPARE(c().cmdBassMode[1]->y() >= w().toolStrip()->height(), bassButtonsAway);
         // The graph shows this page's bands.
@@ -419,6 +425,24 @@ private slots:
         QVERIFY(store().ParamTable == before);
         QCOMPARE(w().history().historyTop(), -1);
         QVERIFY(rig->notifier.all.isEmpty());
+    }
+
+    // The Sub page's auto control switch lies inside the page, where a click on the
+    // window reaches it.
+    void subPageAutoSwitchCanBeSeenAndClicked()
+    {
+        ClickPage(w(), 7);
+        MBtnFlag* s = c().cmdBassAutoControl;
+        QWidget* page = w().pageContainer(7);
+        QVERIFY(s->isVisibleTo(page));
+        QVERIFY(page->rect().contains(QRect(s->mapTo(page, QPoint(0, 0)), s->size())));
+        QWidget* top = w().window();
+        const QPoint at = s->mapTo(top, QPoint(s->width() - 3, s->height() / 2));  // the right half: on
+        QCOMPARE(top->childAt(at), s);
+        QCOMPARE(int(store().state.bassAuto), 0);
+        QTest::mouseClick(top->windowHandle(), Qt::LeftButton, {}, at);
+        QTRY_COMPARE(int(store().state.bassAuto), 1);
+        QCOMPARE(s->Value(), 1);
     }
 };
 

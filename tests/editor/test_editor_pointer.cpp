@@ -10,9 +10,11 @@
 #include "graph/ui/ResponseGraph.h"
 #include "history/EditHistory.h"
 #include "model/ParamStore.h"
+#include "model/ValueScales.h"
 
 #include <QApplication>
 #include <QEnterEvent>
+#include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QSignalSpy>
@@ -326,6 +328,98 @@ private slots:
         EditorRig::Settle(50);
         QCOMPARE(Sing(*rig, 4).gain, gain);
         QCOMPARE(rig->Processor(kSlotSing, 4).gain, gain);
+    }
+
+    // A band strip's track ends at +12 dB and -24 dB, the processor's gains do not (the
+    // factory curve has +15 dB): the thumb sits at the end, the strip shows the true gain,
+    // and a touch that does not move the thumb changes nothing.
+    void stripBeyondItsTrackKeepsTheGain_data()
+    {
+        QTest::addColumn<int>("gain");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("touch");
+        QTest::newRow("+15.0 dB, a click on the thumb") << 400 << "15.0" << "click";
+        QTest::newRow("+15.0 dB, two clicks on the thumb") << 400 << "15.0" << "two clicks";
+        QTest::newRow("+15.0 dB, Up over the strip") << 400 << "15.0" << "up";
+        QTest::newRow("-24.5 dB, a click on the thumb") << 5 << "-24.5" << "click";
+        QTest::newRow("-24.5 dB, Down over the strip") << 5 << "-24.5" << "down";
+    }
+    void stripBeyondItsTrackKeepsTheGain()
+    {
+        QFETCH(int, gain);
+        QFETCH(QString, text);
+        QFETCH(QString, touch);
+        constexpr int kBand = 7;  // EQ8
+        auto rig = Online([&](emu::Processor& p) { SetBothSides(p, kBand, [&](ParamSlot& s) { s.gain = gain; }); });
+        QVERIFY(rig);
+        MScrollBar* strip = rig->controls().MyScrollBar[kFirstMusicStrip + kBand];
+        QCOMPARE(strip->Value(), gain);
+        QCOMPARE(strip->valueText(), text);
+        QCOMPARE(strip->position(), gain > kGainZero ? strip->MaxValue() : 0);
+        const QPoint thumb = QPointF(28, strip->thumbCentre()).toPoint();
+        if (touch == QLatin1String("up") || touch == QLatin1String("down")) {
+            Key(strip, touch == QLatin1String("up") ? Qt::Key_Up : Qt::Key_Down);
+        } else {
+            Click(strip, thumb);
+            EditorRig::Settle(50);
+            if (touch == QLatin1String("two clicks"))  // now the selected band's strip
+                Click(strip, thumb);
+        }
+        EditorRig::Settle(50);
+        QCOMPARE(strip->Value(), gain);
+        QCOMPARE(strip->valueText(), text);
+        QCOMPARE(Sing(*rig, kBand).gain, gain);
+        QCOMPARE(rig->window().graphArea()->band(kBand).gainOrType, gain);
+        QCOMPARE(rig->Processor(kSlotSing, kBand).gain, gain);
+        // Moving the thumb takes the strip's own scale again.
+        DragThumb(strip, 0, gain > kGainZero ? 10 : -10);
+        EditorRig::Settle(50);
+        QVERIFY(strip->position() != (gain > kGainZero ? strip->MaxValue() : 0));
+        QCOMPARE(Sing(*rig, kBand).gain, strip->position() + 10);
+        QTRY_COMPARE(rig->Processor(kSlotSing, kBand).gain, strip->position() + 10);
+    }
+
+    // Enter in a strip's entry box sends the typed value once, wherever the pointer is.
+    void entryBoxEnterSendsOnce_data()
+    {
+        QTest::addColumn<int>("rowY");   // of a short strip
+        QTest::addColumn<int>("tallShift");  // added per EQNormalStyle
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("gain") << 132 << 33 << "3.5";
+        QTest::newRow("frequency") << 145 << 36 << "1000";
+        QTest::newRow("Q") << 158 << 39 << "2.00";
+    }
+    void entryBoxEnterSendsOnce()
+    {
+        QFETCH(int, rowY);
+        QFETCH(int, tallShift);
+        QFETCH(QString, typed);
+        constexpr int kBand = 4;
+        auto rig = Online();
+        QVERIFY(rig);
+        MScrollBar* strip = rig->controls().MyScrollBar[kFirstMusicStrip + kBand];
+        strip->window()->activateWindow();  // the box takes the keyboard focus at the release
+        QVERIFY(QTest::qWaitForWindowActive(strip->window()));
+        const QPoint row(20, rowY + tallShift * strip->EQNormalStyle());
+        QTest::mouseMove(strip, row);  // the pointer stays over the row
+        QEnterEvent enter(row, row, strip->mapToGlobal(QPointF(row)));
+        QApplication::sendEvent(strip, &enter);
+        QMouseEvent move(QEvent::MouseMove, QPointF(row), strip->mapToGlobal(QPointF(row)), Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(strip, &move);
+        Click(strip, row);
+        auto* entry = strip->findChild<QLineEdit*>(QStringLiteral("Text2"));
+        QVERIFY(entry && entry->isVisible());
+        QTRY_COMPARE(QApplication::focusWidget(), entry);
+        rig->ClearWrites();
+        entry->selectAll();
+        QTest::keyClicks(entry, typed);
+        QTest::keyClick(entry, Qt::Key_Return);
+        QVERIFY(entry->isHidden());
+        EditorRig::Settle(200);
+        const QList<ItemWrite> writes = rig->Writes();
+        QCOMPARE(writes.size(), 1);
+        QCOMPARE(writes[0].address, kBand);
     }
 };
 

@@ -118,6 +118,45 @@ private slots:
         QVERIFY(!strip->locked());
         QVERIFY(!graph.band(2).hidden);
     }
+
+    // The microphone pages' names go with the controls of their addresses: the volume
+    // item greys the volume slider, the high-pass item the high-pass slider.
+    void microphoneNamesGreyTheirOwnControl_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("greyed");
+        QTest::addColumn<int>("live");
+        QTest::newRow("话筒音量: the volume") << "话筒音量" << 512 + 20 << 512;
+        QTest::newRow("高通滤波器: the high-pass") << "高通滤波器" << 512 << 512 + 20;
+    }
+    void microphoneNamesGreyTheirOwnControl()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, greyed);
+        QFETCH(int, live);
+        ClickPage(rig->window(), 2);
+        QCOMPARE(rig->store().state.currentPage, 2);
+        MScrollBar* grey = stripOf(greyed);
+        MScrollBar* other = stripOf(live);
+        QVERIFY(grey && other);
+        openSettings();
+        QTest::mouseClick(menu->pageButton(2), Qt::LeftButton);
+        QListWidget* list = menu->list();
+        int row = -1;
+        for (int j = 0; j < list->count(); ++j)
+            if (list->item(j)->text() == name)
+                row = j;
+        QVERIFY(row >= 0);
+        untick(row);
+        QTest::mouseClick(menu->saveButton(), Qt::LeftButton);
+        QTRY_VERIFY(!menu);
+        EditorRig::Settle();
+        QVERIFY(grey->locked());
+        QVERIFY(!other->locked());
+        const int value = other->Value();
+        DragThumb(other, 30, 0);
+        QVERIFY(other->Value() != value);
+    }
 };
 
 QTEST_MAIN(TestHiddenItems)

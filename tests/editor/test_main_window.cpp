@@ -165,8 +165,9 @@ private slots:
         QVERIFY(notifier.all.isEmpty());
         QVERIFY(IsSet(store->state.closing));
         QVERIFY(!IsSet(store->state.mainWindowLoaded));
-        QTRY_VERIFY(window.isNull());  // the frame dropped it; the frame itself stays
-        QVERIFY(frame->isVisible());
+        QTRY_VERIFY(window.isNull());  // the frame dropped it
+        // and closed itself as its own close box does: no empty frame is left behind
+        QTRY_VERIFY(!frame->isVisible());
     }
 
     void menuCommandsActOnlyWhileTheMainWindowIsLoaded()

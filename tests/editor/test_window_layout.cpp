@@ -298,7 +298,7 @@ QSize NaturalSize(const ControlSpec& c)
         switch (c.ScrollBarType) {
         case 1: return {43, 178 + 46 * c.EQNormalStyle};
         case 2: {
-            const QSize sizes[] = {{150, 40}, {150, 40}, {170, 30}, {180, 26}, {170, 30}};
+            const QSize sizes[] = {{150, 40}, {150, 40}, {170, 30}, {180, 26}, {180, 30}};
             return sizes[c.HScrollSize];
         }
         case 6: return {182, 28};
@@ -317,11 +317,11 @@ QSize NaturalSize(const ControlSpec& c)
 }
 
 // Controls the tables place outside the visible area: hidden sliders draw nothing, so they
-// sit below their page with the two spare buttons and the auto control switch of page 7.
+// sit below their page with the two spare buttons of page 7. The auto control switch of
+// page 7 is one the user needs: it lies inside its page.
 bool Parked(const ControlSpec& c)
 {
-    return !c.TVisible || c.name == QLatin1String("cmdBassAutoControl")
-        || (c.name == QLatin1String("MyBTN") && c.index <= 1);
+    return !c.TVisible || (c.name == QLatin1String("MyBTN") && c.index <= 1);
 }
 
 // Band strip places of the start-up rows and of the effect views, from twips.

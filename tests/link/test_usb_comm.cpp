@@ -386,6 +386,44 @@ private slots:
         QVERIFY(!comm->IsConnected());
     }
 
+    // Empty reports (a device idling at the USB rate) are dropped as they are read: many
+    // more than the capacity while the owner is busy leave the device open.
+    void emptyReportsNeverFillTheInbox_data()
+    {
+        QTest::addColumn<QByteArray>("report");
+        QTest::newRow("count 0") << Report(1, "", 65);
+        QTest::newRow("count beyond the report") << Report(1, "abc", 65).replace(1, 1, "\x40");
+        QTest::newRow("too short to carry a count") << QByteArray("\x01", 1);
+    }
+    void emptyReportsNeverFillTheInbox()
+    {
+        QFETCH(QByteArray, report);
+        VirtualPeer peer(dir->path(), {});
+        QVERIFY(peer.Listen());
+        auto comm = MakeComm(dir->path());
+        UsbCommTiming timing{1, 10, 10};
+        timing.inboxCapacity = 50;
+        comm->SetTiming(timing);
+        QSignalSpy plug(comm.get(), &USB_Comm::Plug);
+        QSignalSpy data(comm.get(), &USB_Comm::DataArrival);
+        QVERIFY(comm->Connect());
+        constexpr int kEmpty = 500;
+        for (int i = 0; i < kEmpty; ++i)
+            peer.SendInputReport(report);
+        peer.SendInput("end");
+        // No events run meanwhile: everything the reader takes waits for the owner.
+        QDeadlineTimer deadline(10000);
+        while (comm->Stats().reportsIn < kEmpty && !deadline.hasExpired())
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        QCOMPARE(comm->Stats().reportsIn, qint64(kEmpty));
+        QTRY_COMPARE(data.size(), 1);
+        QCOMPARE(data[0][0].toByteArray(), QByteArray("end"));
+        QCOMPARE(comm->Stats().reportsIn, qint64(kEmpty + 1));
+        QCOMPARE(comm->Stats().inboxHighWater, 1);
+        QCOMPARE(plug.size(), 1);
+        QVERIFY(comm->IsConnected());
+    }
+
     // Unplugging closes the device at once; after a silence the search opens it again.
     void unplugAndReplug()
     {

@@ -13,10 +13,19 @@
 #include "presets/PresetFile.h"
 #include "presets/SavePresetFlow.h"
 #include "presets/StoredModeFlows.h"
+#include "presets/SavePresetFlow.h"
 #include "presets/ui/ModeLibraryWindow.h"
+#include "presets/ui/QtPresetDialogs.h"
 #include "support/ScriptedPresetDialogs.h"
 
 #include <QAccessible>
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QTimer>
 #include <QComboBox>
 #include <QFile>
 #include <QFileInfo>
@@ -203,6 +212,57 @@ private:
     ModeLibraryWindow* w_;
 };
 
+// Notes, each time a progress bar disappears, how many messages the user had been shown.
+class MessagesWhenHidden : public QObject {
+public:
+    MessagesWhenHidden(QWidget* bar, const RecordingNotifier& notifier) : notifier_(notifier)
+    {
+        bar->installEventFilter(this);
+    }
+    QList<int> counts;
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::Hide)
+            counts << int(notifier_.all.size());
+        return false;
+    }
+
+private:
+    const RecordingNotifier& notifier_;
+};
+
+// Answers the modal windows that come up, in turn, as the user would: each step gets the
+// active modal window once it is up and returns whether it acted on it.
+class ModalAnswers : public QObject {
+public:
+    using Step = std::function<bool(QWidget*)>;
+    explicit ModalAnswers(QList<Step> steps) : steps_(std::move(steps)) { poll(); }
+    bool done() const { return steps_.isEmpty(); }
+
+private:
+    // A fresh single shot each time: a step may open the next modal window in a loop of
+    // its own (a timer does not fire again while its own handler runs), and the next poll
+    // answers it from there.
+    void poll()
+    {
+        if (steps_.isEmpty())
+            return;
+        QTimer::singleShot(20, this, [this] {
+            poll();
+            QWidget* modal = QApplication::activeModalWidget();
+            if (!modal || steps_.isEmpty() || !modal->isVisible())
+                return;
+            Step step = steps_.takeFirst();  // taken before it runs, for the same reason
+            if (!step(modal))
+                steps_.prepend(std::move(step));
+        });
+    }
+
+    QList<Step> steps_;
+};
+
 } // namespace
 
 class TestModeLibrary : public QObject {
@@ -261,10 +321,12 @@ private slots:
         QVERIFY(f.ok);
         ModeLibraryWindow* w = f.ClickFile();
         BarWatcher watcher(w);
+        MessagesWhenHidden barGone(w->C_ProgressBar1, f.rig.notifier);
         f.Edit();
         f.rig.ClearWrites();
         FileRig::ChooseMode(w, 2);
         FileRig::Press(w->Command2);
+        QCOMPARE(barGone.counts, QList<int>{0});  // "Write completed!" came after the bar went
 
         QCOMPARE(f.Codes(), QList<int>{SaveToMode});
         QCOMPARE(f.Frames(SaveToMode).first(), (QList<int>{SaveToMode, 2, 0, 0}));
@@ -368,6 +430,8 @@ private slots:
         QCOMPARE(f.store().state.currentMode, 0);
         QVERIFY(EncodePresetTable(f.store().ParamTable) == before);
         QCOMPARE(f.Codes(), QList<int>{});
+        // The user is told why, as "Open file .." tells it.
+        QCOMPARE(f.rig.notifier.all, QStringList{"Please get your device online first."});
     }
 
     void closingReleasesThePasswordsOnlyWhileOnline_data()
@@ -618,6 +682,7 @@ private slots:
         f.rig.ClearWrites();
         if (answer != kNoCommand)
             f.rig.notifier.choices << Notifier::Choice(answer);
+        MessagesWhenHidden barGone(f.rig.window().progressBar(), f.rig.notifier);
         // Whether the stored mode holds the edit when the window unloads.
         QString storedDiffersAtUnload = "not unloaded";
         QObject::connect(&f.rig.window(), &frmEQ::unloaded, [&] {
@@ -635,6 +700,10 @@ private slots:
         QCOMPARE(IsSet(f.store().state.mainWindowLoaded), !unloaded);
         if (unloaded)
             QCOMPARE(storedDiffersAtUnload.isEmpty(), saved);
+        if (saved) {  // the bar over the graph went before "Write completed!" came
+            QCOMPARE(f.rig.notifier.warnings, QStringList{"Write completed!"});
+            QCOMPARE(barGone.counts.value(0, -1), 1);  // only the question had been shown
+        }
     }
 
     // Recall replaces the working set: with edits not saved it asks first, and Cancel
@@ -687,6 +756,71 @@ private slots:
         QCOMPARE(IsSet(f.store().state.linkDisabled), switchedOff);
         QCOMPARE(IsSet(f.store().state.online), !switchedOff);
         QCOMPARE(IsSet(f.store().state.unsavedEdits), !saved);
+    }
+
+    // "Save file ..": a name typed without its extension is asked about as the file that
+    // will be written, so an existing "venue.VT" is not replaced unasked.
+    void savingOverAFileNamedWithoutItsExtensionAsksFirst_data()
+    {
+        QTest::addColumn<bool>("replace");
+        QTest::newRow("No keeps the file") << false;
+        QTest::newRow("Yes replaces it") << true;
+    }
+    void savingOverAFileNamedWithoutItsExtensionAsksFirst()
+    {
+        QFETCH(bool, replace);
+        QTemporaryDir folder;
+        const QString existing = folder.filePath(QStringLiteral("venue.VT"));
+        {
+            QFile f(existing);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("kept");
+        }
+        ParamStore store;
+        store.BuildDefaults();
+        RecordingNotifier notifier;
+        QtPresetDialogs dialogs(folder.path());
+        bool asked = false;
+        ModalAnswers answers({
+            [](QWidget* w) {
+                auto* dialog = qobject_cast<QFileDialog*>(w);
+                auto* name = dialog ? dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")) : nullptr;
+                if (!name)
+                    return false;
+                QTest::keyClicks(name, QStringLiteral("venue"));
+                QTest::keyClick(name, Qt::Key_Return);
+                return true;
+            },
+            [&](QWidget* w) {
+                auto* box = qobject_cast<QMessageBox*>(w);
+                if (!box)
+                    return false;
+                asked = true;
+                QTest::mouseClick(box->button(replace ? QMessageBox::Yes : QMessageBox::No), Qt::LeftButton);
+                return true;
+            },
+            [&](QWidget* w) {
+                if (replace)
+                    return true;
+                if (!qobject_cast<QFileDialog*>(w))
+                    return false;
+                QTest::keyClick(w, Qt::Key_Escape);  // the dialog stayed: the user gives up
+                return true;
+            },
+        });
+        const QString written = SavePresetFile(dialogs, store, notifier);
+        QVERIFY(asked);
+        QFile f(existing);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        if (replace) {
+            QCOMPARE(QFileInfo(written).fileName(), QStringLiteral("venue.VT"));
+            QCOMPARE(f.size(), qint64(kPresetFileSize));
+        } else {
+            QVERIFY(written.isEmpty());
+            QCOMPARE(f.readAll(), QByteArray("kept"));
+        }
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{QStringLiteral("venue.VT")});
+        QVERIFY(notifier.all.isEmpty());
     }
 };
 

@@ -1,5 +1,7 @@
 #include "admin/ui/MenuShowFrm.h"
 
+#include "admin/ui/MenuShowIcon.h"
+
 #include "ui_MenuShowFrm.h"
 
 #include <QListWidget>
@@ -26,6 +28,7 @@ MenuShowFrm::MenuShowFrm(const NameCatalogue& catalogue, MenuFlags& menuFlags, H
 {
     ui_->setupUi(this);
     setFixedSize(size());
+    setWindowIcon(MenuShowIcon());
     ui_->List1->setAccessibleDescription(ui_->Label1->text());
     ui_->Line1->setAccessibleName(QStringLiteral("分隔线"));
     const std::array<QPushButton*, kPageCount> buttons = {ui_->Command4_0, ui_->Command4_1, ui_->Command4_2,

@@ -169,6 +169,16 @@ frmAdministrator::frmAdministrator(AdminServices services, QWidget* parent)
     for (QWidget* w : Frame3->findChildren<QWidget*>())
         w->setEnabled(false);
 
+    // Enter in a password field presses the OK of its own box and nothing else: no button
+    // is the dialog's default (the first one would take Enter from every field).
+    const std::pair<QList<QLineEdit*>, QPushButton*> enterPresses[] = {
+        {{Text8}, Command4}, {{Text9}, Command5}, {{Text2, Text3, Text4}, Command6}, {{Text5, Text6, Text7}, Command7}};
+    for (const auto& [fields, ok] : enterPresses) {
+        ok->setAutoDefault(false);
+        for (QLineEdit* field : fields)
+            connect(field, &QLineEdit::returnPressed, ok, &QPushButton::click);
+    }
+
     connect(Command4, &QPushButton::clicked, this, &frmAdministrator::Command4_Click);
     connect(Command5, &QPushButton::clicked, this, &frmAdministrator::Command5_Click);
     connect(Command6, &QPushButton::clicked, this, &frmAdministrator::Command6_Click);

@@ -11,6 +11,8 @@
 #include "model/FrequencyTables.h"
 #include "model/ParamStore.h"
 
+#include <QFont>
+#include <QFontMetricsF>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPen>
@@ -404,6 +406,9 @@ void ResponseGraph::StepSelectedFrequency(bool down)
     BandSlot& b = table_.sInfo[SelectedSlot_];
     b.freqIndex = ClampFrequencyIndex(b.freqIndex + (down ? -1 : 1), true, b.kind, store_.state.currentPage);
     keepSubwooferOrder(b);
+    // The record's frequency index follows as well: for a filter WriteBackSelectedBand
+    // writes only the value, and a preset file saved later carries both fields.
+    storeWithSlotRule(b.address, b.address, [&b](ParamSlot& p) { p.freqIndex = b.freqIndex; });
 }
 
 bool ResponseGraph::SelectedBandEditable() const
@@ -469,9 +474,17 @@ void ResponseGraph::DrawBackground()
         p.drawLine(GraphGeometry::kPlotLeft, y, geom_.PlotRight, y);
     }
     const float labelY = geom_.DbToY(-25.5f);
-    for (const Label& l : kFrequencyLabels)
-        DrawSkinText(p, QString::fromLatin1(l.text), kLabelArgb,
-                     Position(geom_.FrequencyToX(l.value) + l.shift, labelY), 0);
+    // The skin's text face at its drawing size, to keep the last label inside the plot: on a
+    // narrow graph "20KHz" would otherwise run past the right edge and be cut.
+    QFont labelFont(SkinFontFamily());
+    labelFont.setPixelSize(12);
+    const QFontMetricsF metrics(labelFont);
+    for (const Label& l : kFrequencyLabels) {
+        const QString text = QString::fromLatin1(l.text);
+        const float rightmost = float(geom_.PlotRight - metrics.horizontalAdvance(text));
+        DrawSkinText(p, text, kLabelArgb,
+                     Position(std::min(geom_.FrequencyToX(l.value) + l.shift, rightmost), labelY), 0);
+    }
     for (const Label& l : kDbLabels)
         DrawSkinText(p, QString::fromLatin1(l.text), kLabelArgb, Position(7, geom_.DbToY(l.value) - 6), 0);
 }

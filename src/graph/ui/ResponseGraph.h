@@ -70,8 +70,8 @@ public:
     // a filter is left as it is.
     void StepSelectedGain(bool up);
     // Moves the selected band one frequency-table step (down when `down`) within its
-    // limits (and, on the subwoofer page, not across the other filter); WriteBackSelectedBand
-    // stores it.
+    // limits (and, on the subwoofer page, not across the other filter) and stores it as
+    // the frequency index of the band's record; WriteBackSelectedBand stores the rest.
     void StepSelectedFrequency(bool down);
     // Whether keys may change the selected band: the graph is not locked and the band
     // is neither bypassed nor hidden.

@@ -140,7 +140,7 @@ void ModeLibraryWindow::Command1_Click()
         services_.store, services_.link, services_.notifier, [this](bool busy) { setBusy(busy); },
         [this] { return !SavePresetFile(services_.dialogs, services_.store, services_.notifier).isEmpty(); });
     if (goOn)
-        RecallMode(services_.store, services_.link, mode);
+        RecallMode(services_.store, services_.link, services_.notifier, mode);
 }
 
 void ModeLibraryWindow::Command2_Click()

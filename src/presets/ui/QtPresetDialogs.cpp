@@ -19,8 +19,15 @@ QString QtPresetDialogs::BrowsePresetFile(const QString& extension)
 
 QString QtPresetDialogs::AskPresetFileName(const QString& extension)
 {
-    // The dialog asks before overwriting an existing file.
-    return QFileDialog::getSaveFileName(parent_, QStringLiteral("Save Preset file"), folder_, Filter(extension));
+    // The dialog asks before overwriting an existing file; it knows the extension, so a
+    // name typed without it is asked about as the file it will be ("venue" as "venue.VT").
+    QFileDialog dialog(parent_, QStringLiteral("Save Preset file"), folder_, Filter(extension));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setDefaultSuffix(extension.startsWith(QLatin1Char('.')) ? extension.mid(1) : extension);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
 }
 
 } // namespace vt
