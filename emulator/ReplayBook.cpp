@@ -1,5 +1,6 @@
 #include "ReplayBook.h"
 
+#include "link/FrameCodec.h"
 #include "link/LinkTrace.h"
 #include "link/ReceiveParser.h"
 
@@ -19,8 +20,8 @@ public:
 // (the trace masks the digits, and a replay answers as the recorded processor did).
 QByteArray RequestKey(const QByteArray& frame)
 {
-    constexpr int kPasswordCode = 8;
-    return frame.size() > 6 && frame[1] == char(kPasswordCode) ? frame.left(6) : frame;
+    return frame.size() > frame::kHeaderSize && frame[1] == char(PasswordCommand) ? frame.left(frame::kHeaderSize)
+                                                                                   : frame;
 }
 
 // Cuts command frames from the bytes the host sent; heartbeats between frames are skipped.
@@ -39,7 +40,7 @@ public:
             if (frame_.isEmpty() || b == 0xFF)
                 continue;
             frame_.append(c);
-            if (frame_.size() >= 6 && frame_.size() == static_cast<std::uint8_t>(frame_[5])) {
+            if (frame_.size() >= frame::kHeaderSize && frame_.size() == static_cast<std::uint8_t>(frame_[5])) {
                 onFrame(frame_);
                 frame_.clear();
             }

@@ -1,5 +1,7 @@
 #include "link/LinkTrace.h"
 
+#include "link/FrameCodec.h"
+
 #include <QDateTime>
 #include <QFileInfo>
 #include <QJsonDocument>
@@ -63,14 +65,13 @@ QByteArray LinkTrace::MaskSecrets(const QByteArray& report)
 {
     // id, count, then the bytes; a command frame is FE code A B C N payload checksum and
     // a password frame (at most 19 bytes) always travels whole in one report.
-    constexpr int kPasswordCode = 8;
-    constexpr int kHeader = 6;
+    constexpr int kHeader = frame::kHeaderSize;
     if (report.size() < 2)
         return report;
     const int count = std::min<int>(static_cast<std::uint8_t>(report[1]), int(report.size()) - 2);
     QByteArray masked = report;
     for (int i = 2; i + kHeader <= 2 + count; ++i) {
-        if (static_cast<std::uint8_t>(masked[i]) != 0xFE || masked[i + 1] != char(kPasswordCode))
+        if (static_cast<std::uint8_t>(masked[i]) != 0xFE || masked[i + 1] != char(PasswordCommand))
             continue;
         const int length = static_cast<std::uint8_t>(masked[i + 5]);
         const int end = std::min(i + length, 2 + count);

@@ -146,14 +146,7 @@ USB_Comm::SearchResult USB_Comm::Search(const SearchRequest& request)
 {
     SearchResult result;
     std::lock_guard guard(backendMutex_);
-    QList<Match> matches;
-    if (request.idsValid) {
-        for (auto& backend : backends_) {
-            for (const HidDeviceInfo& info : backend->EnumerateMatching(request.vendor, request.product))
-                if (info.vendorId == request.vendor && info.productId == request.product)
-                    matches << Match{backend.get(), info};
-        }
-    }
+    const QList<Match> matches = request.idsValid ? FindMatches(request.vendor, request.product) : QList<Match>{};
     if (!request.openPath.isEmpty()) {
         // A device is open: only whether it is still listed.
         result.stillThere = std::any_of(matches.begin(), matches.end(), [&](const Match& m) {
