@@ -50,15 +50,66 @@ endif()
 # DLLs through PATH only; elsewhere the build's run paths already point at them).
 set(VELTRANE_RUNTIME_DIRS "$<TARGET_FILE_DIR:Qt6::Core>")
 if(WIN32 AND TARGET hidapi::hidapi)
+  # hidapi's own package puts its Windows backend behind an interface target.
+  set(_hidapi_dll_target hidapi::hidapi)
   get_target_property(_hidapi_type hidapi::hidapi TYPE)
-  if(_hidapi_type STREQUAL "SHARED_LIBRARY")
-    list(APPEND VELTRANE_RUNTIME_DIRS "$<TARGET_FILE_DIR:hidapi::hidapi>")
+  if(_hidapi_type STREQUAL "INTERFACE_LIBRARY" AND TARGET hidapi::winapi)
+    set(_hidapi_dll_target hidapi::winapi)
+    get_target_property(_hidapi_type hidapi::winapi TYPE)
   endif()
+  if(_hidapi_type STREQUAL "SHARED_LIBRARY")
+    get_target_property(_hidapi_dll ${_hidapi_dll_target} IMPORTED_LOCATION_RELEASE)
+    if(_hidapi_dll)
+      get_filename_component(_hidapi_dir "${_hidapi_dll}" DIRECTORY)
+      list(APPEND VELTRANE_RUNTIME_DIRS "${_hidapi_dir}")
+    else()
+      list(APPEND VELTRANE_RUNTIME_DIRS "$<TARGET_FILE_DIR:${_hidapi_dll_target}>")
+    endif()
+  endif()
+endif()
+# A mingw build also needs its compiler's runtime DLLs (libstdc++, libgcc, winpthread).
+if(WIN32 AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  foreach(dll libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
+    execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=${dll}
+                    OUTPUT_VARIABLE _dll_path OUTPUT_STRIP_TRAILING_WHITESPACE)
+    if(IS_ABSOLUTE "${_dll_path}" AND EXISTS "${_dll_path}")
+      get_filename_component(_dll_dir "${_dll_path}" DIRECTORY)
+      get_filename_component(_dll_dir "${_dll_dir}" REALPATH)
+      list(APPEND VELTRANE_RUNTIME_DIRS "${_dll_dir}")
+      list(APPEND VELTRANE_MINGW_RUNTIME_DLLS "${_dll_dir}/${dll}")
+    endif()
+  endforeach()
+  list(REMOVE_DUPLICATES VELTRANE_RUNTIME_DIRS)
+endif()
+# The same folders as plain paths, for scripts that start a cross build's programs under Wine
+# (scripts/test-windows) and for the packaging of the DLLs (scripts/package-windows).
+if(WIN32 AND CMAKE_CROSSCOMPILING)
+  get_target_property(_qt_core_dll Qt6::Core IMPORTED_LOCATION_RELEASE)
+  get_filename_component(_qt_bin "${_qt_core_dll}" DIRECTORY)
+  set(_plain_dirs "${_qt_bin}")
+  foreach(dir IN LISTS VELTRANE_RUNTIME_DIRS)
+    if(NOT dir MATCHES "^\\$<")
+      list(APPEND _plain_dirs "${dir}")
+    endif()
+  endforeach()
+  set(VELTRANE_WINE_RUNTIME_DIRS "${_plain_dirs}" CACHE INTERNAL "DLL folders of the cross build's programs")
+  get_filename_component(_qt_plugins "${_qt_bin}/../plugins" ABSOLUTE)
+  set(VELTRANE_QT_PLUGIN_DIR "${_qt_plugins}" CACHE INTERNAL "Qt's plugin folder of the cross build")
 endif()
 # Qt's offscreen platform reads fonts with FreeType on Windows, from QT_QPA_FONTDIR;
 # Linux has fontconfig and macOS Core Text, which find the system's fonts themselves.
+# A cross build run under Wine gets a folder of this machine's DejaVu and AR PL UMing
+# files (Qt reads one folder, not its subfolders).
 set(VELTRANE_FONT_DIR "")
-if(WIN32)
+if(WIN32 AND CMAKE_CROSSCOMPILING)
+  set(VELTRANE_FONT_DIR "${CMAKE_BINARY_DIR}/fonts")
+  file(MAKE_DIRECTORY "${VELTRANE_FONT_DIR}")
+  file(GLOB _fonts /usr/share/fonts/truetype/dejavu/*.ttf /usr/share/fonts/truetype/arphic/*.tt[fc])
+  foreach(font IN LISTS _fonts)
+    get_filename_component(_name "${font}" NAME)
+    file(CREATE_LINK "${font}" "${VELTRANE_FONT_DIR}/${_name}" SYMBOLIC)
+  endforeach()
+elseif(WIN32)
   file(TO_CMAKE_PATH "$ENV{WINDIR}/Fonts" VELTRANE_FONT_DIR)
 endif()
 
@@ -70,6 +121,7 @@ function(veltrane_run_tool_command var target)
   string(REPLACE ";" "|" dirs "${VELTRANE_RUNTIME_DIRS}")
   set(${var} ${CMAKE_COMMAND}
       "-DVELTRANE_TOOL=$<TARGET_FILE:${target}>"
+      "-DVELTRANE_TOOL_EMULATOR=${CMAKE_CROSSCOMPILING_EMULATOR}"
       "-DVELTRANE_TOOL_ARGS=${args}"
       "-DVELTRANE_RUNTIME_DIRS=${dirs}"
       "-DVELTRANE_FONT_DIR=${VELTRANE_FONT_DIR}"
@@ -85,7 +137,11 @@ function(veltrane_test_environment test)
     list(APPEND env "QT_QPA_FONTDIR=${VELTRANE_FONT_DIR}")
   endif()
   set_tests_properties(${test} PROPERTIES ENVIRONMENT "${env}")
-  if(WIN32)
+  if(WIN32 AND CMAKE_CROSSCOMPILING)
+    # Under Wine, Windows' PATH is the prefix's own with WINEPATH in front of it.
+    string(REPLACE ";" "\\;" winepath "${VELTRANE_RUNTIME_DIRS}")
+    set_property(TEST ${test} APPEND PROPERTY ENVIRONMENT "WINEPATH=${winepath}")
+  elseif(WIN32)
     set(mods)
     foreach(dir IN LISTS VELTRANE_RUNTIME_DIRS)
       list(APPEND mods "PATH=path_list_prepend:${dir}")

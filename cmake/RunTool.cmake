@@ -1,4 +1,5 @@
-# cmake -DVELTRANE_TOOL=... -DVELTRANE_TOOL_ARGS=a|b -DVELTRANE_RUNTIME_DIRS=d1|d2 [-DVELTRANE_FONT_DIR=...] -P RunTool.cmake
+# cmake -DVELTRANE_TOOL=... -DVELTRANE_TOOL_ARGS=a|b -DVELTRANE_RUNTIME_DIRS=d1|d2 [-DVELTRANE_FONT_DIR=...]
+#       [-DVELTRANE_TOOL_EMULATOR=...] -P RunTool.cmake
 #
 # Runs a program built here during the build (the skin generator) on the offscreen
 # platform, with the folders of its shared libraries in front of PATH and, where the
@@ -18,7 +19,11 @@ if(VELTRANE_FONT_DIR)
   set(ENV{QT_QPA_FONTDIR} "${VELTRANE_FONT_DIR}")
 endif()
 set(ENV{QT_QPA_PLATFORM} offscreen)
-execute_process(COMMAND "${VELTRANE_TOOL}" ${VELTRANE_TOOL_ARGS} RESULT_VARIABLE rc)
+# A cross build's tool runs under its emulator (Wine), whose Windows PATH starts with WINEPATH.
+if(VELTRANE_TOOL_EMULATOR)
+  set(ENV{WINEPATH} "${VELTRANE_RUNTIME_DIRS}")
+endif()
+execute_process(COMMAND ${VELTRANE_TOOL_EMULATOR} "${VELTRANE_TOOL}" ${VELTRANE_TOOL_ARGS} RESULT_VARIABLE rc)
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "${VELTRANE_TOOL} failed: ${rc}")
 endif()

@@ -1,5 +1,7 @@
 #include "app/PageScreenshots.h"
 
+#include "app/WaitForSync.h"
+
 #include "controls/MBtnFlag.h"
 #include "editor/BassModes.h"
 #include "editor/EditHandlers.h"
@@ -19,7 +21,6 @@
 namespace vt {
 namespace {
 
-constexpr int kPollMs = 100;
 constexpr int kSettleMs = 400;  // the graph composes and the controls repaint
 
 using Scene = PageScreenshots::Scene;
@@ -51,20 +52,11 @@ PageScreenshots::PageScreenshots(QWidget& frame, frmEQ& window, QString folder, 
 void PageScreenshots::Start()
 {
     QDir().mkpath(folder_);
-    QTimer::singleShot(kPollMs, this, &PageScreenshots::waitForLink);
-}
-
-void PageScreenshots::waitForLink()
-{
-    const bool synced = IsSet(window_.store().state.online) && window_.isEnabled() && window_.firstActivationDone();
-    if (!synced && waitedMs_ < kOnlineWaitMs) {
-        waitedMs_ += kPollMs;
-        QTimer::singleShot(kPollMs, this, &PageScreenshots::waitForLink);
-        return;
-    }
-    if (!synced)
-        QTextStream(stderr) << "screenshots: the link did not come online; the pages show the factory defaults\n";
-    QTimer::singleShot(kSettleMs, this, [this] { shoot(0); });
+    WhenSynced(window_, this, kOnlineWaitMs, [this](bool synced) {
+        if (!synced)
+            QTextStream(stderr) << "screenshots: the link did not come online; the pages show the factory defaults\n";
+        QTimer::singleShot(kSettleMs, this, [this] { shoot(0); });
+    });
 }
 
 void PageScreenshots::shoot(int step)

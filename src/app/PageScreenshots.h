@@ -35,7 +35,6 @@ public:
     void Start();
 
 private:
-    void waitForLink();
     void shoot(int step);
     void shootWindow(int index);
     void setScene(Scene scene);
@@ -44,7 +43,6 @@ private:
     QWidget& frame_;
     frmEQ& window_;
     QString folder_;
-    int waitedMs_ = 0;
     bool failed_ = false;
     QList<WindowShot> windowShots_;
 };

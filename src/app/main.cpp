@@ -7,6 +7,7 @@
 #include "admin/ui/SettingsWindows.h"
 #include "app/ModeLibraryScreenshot.h"
 #include "app/PageScreenshots.h"
+#include "app/WaitForSync.h"
 #include "app/SettingsWindowShots.h"
 #include "app/ToolWindowShots.h"
 #include "app/ToolWindows.h"
@@ -35,6 +36,7 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QScreen>
+#include <QTextStream>
 #include <QTimer>
 
 #include <memory>
@@ -48,7 +50,8 @@ int main(int argc, char** argv)
     QCommandLineParser options;
     options.addHelpOption();
     const QCommandLineOption screenshot(QStringLiteral("screenshot"),
-                                        QStringLiteral("Save a picture of the window to FILE and quit."),
+                                        QStringLiteral("Once online (or after 15 s offline, then with status 3), "
+                                                       "save a picture of the window to FILE and quit."),
                                         QStringLiteral("FILE"));
     const QCommandLineOption screenshots(QStringLiteral("screenshots"),
                                          QStringLiteral("Once online (or after 15 s offline), visit every page and "
@@ -149,10 +152,22 @@ int main(int argc, char** argv)
         vt::AddSettingsWindowShots(*walk, settings);
         walk->Start();
     } else if (options.isSet(screenshot)) {
-        QTimer::singleShot(1500, &frame, [&frame, path = options.value(screenshot)] {
-            const bool saved = frame.grab().save(path);
-            QApplication::exit(saved ? 0 : 1);
-        });
+        // Once online and read (or after the wait, offline): status 3 tells a script the
+        // picture shows no processor.
+        vt::WhenSynced(*window, &frame, vt::PageScreenshots::kOnlineWaitMs,
+                       [&frame, path = options.value(screenshot)](bool synced) {
+                           QTimer::singleShot(400, &frame, [&frame, path, synced] {
+                               if (!frame.grab().save(path)) {
+                                   QTextStream(stderr) << "screenshot: cannot write " << path << "\n";
+                                   QApplication::exit(1);
+                               } else if (!synced) {
+                                   QTextStream(stderr) << "screenshot: the link did not come online\n";
+                                   QApplication::exit(3);
+                               } else {
+                                   QApplication::exit(0);
+                               }
+                           });
+                       });
     }
     const int status = app.exec();
     session.SetClosing();

@@ -1,11 +1,14 @@
 // veltrane-skingen OUTDIR
 // veltrane-skingen --icons OUTDIR
+// veltrane-skingen --ico FILE.ico
 //
 // Draws every image of the skin catalogue into OUTDIR as <id>.png (1x) and <id>@2x.png
 // (for high-density screens) and writes OUTDIR/skin.qrc, which lists them under the
 // resource prefix /skin. With --icons it draws the program's icon instead, as
-// OUTDIR/<N>x<N>/apps/veltrane.png at the usual desktop icon sizes. Runs without a display.
+// OUTDIR/<N>x<N>/apps/veltrane.png at the usual desktop icon sizes; with --ico, as one
+// Windows icon file of the sizes Windows shows. Runs without a display.
 
+#include "IcoFile.h"
 #include "SkinCatalogue.h"
 #include "SkinIcons.h"
 
@@ -48,22 +51,42 @@ bool writeQrc(const QString& dir, const std::vector<skin::SkinEntry>& entries)
     return f.commit();
 }
 
+QImage appIcon(int size)
+{
+    QImage img(size, size, QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::transparent);
+    QPainter p(&img);
+    p.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+    skin::drawAppIcon(p, QRectF(0, 0, size, size));
+    p.end();
+    return img;
+}
+
 // The icon theme's folder layout: OUTDIR/<N>x<N>/apps/veltrane.png.
 int writeIcons(const QString& dir)
 {
     for (int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
         const QString folder = QDir(dir).filePath(QStringLiteral("%1x%1/apps").arg(size));
-        QImage img(size, size, QImage::Format_ARGB32_Premultiplied);
-        img.fill(Qt::transparent);
-        QPainter p(&img);
-        p.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
-        skin::drawAppIcon(p, QRectF(0, 0, size, size));
-        p.end();
+        const QImage img = appIcon(size);
         const QString path = QDir(folder).filePath(QStringLiteral("veltrane.png"));
         if (!QDir().mkpath(folder) || !img.save(path, "PNG")) {
             std::fprintf(stderr, "veltrane-skingen: cannot write %s\n", qPrintable(path));
             return 1;
         }
+    }
+    return 0;
+}
+
+// The program's icon for Windows (window, task bar, Explorer, Start menu).
+int writeIco(const QString& path)
+{
+    std::vector<QImage> images;
+    for (int size : {16, 24, 32, 48, 64, 256})
+        images.push_back(appIcon(size));
+    QSaveFile f(path);
+    if (!f.open(QIODevice::WriteOnly) || f.write(skin::IcoFile(images)) < 0 || !f.commit()) {
+        std::fprintf(stderr, "veltrane-skingen: cannot write %s\n", qPrintable(path));
+        return 1;
     }
     return 0;
 }
@@ -77,8 +100,10 @@ int main(int argc, char** argv)
     QGuiApplication app(argc, argv);
     if (argc == 3 && qstrcmp(argv[1], "--icons") == 0)
         return writeIcons(QString::fromLocal8Bit(argv[2]));
+    if (argc == 3 && qstrcmp(argv[1], "--ico") == 0)
+        return writeIco(QString::fromLocal8Bit(argv[2]));
     if (argc != 2) {
-        std::fprintf(stderr, "usage: veltrane-skingen OUTDIR | veltrane-skingen --icons OUTDIR\n");
+        std::fprintf(stderr, "usage: veltrane-skingen OUTDIR | veltrane-skingen --icons OUTDIR | veltrane-skingen --ico FILE\n");
         return 2;
     }
     const QString dir = QString::fromLocal8Bit(argv[1]);
