@@ -7,8 +7,6 @@
 #include "link/VirtualHidListener.h"
 #include "link/VirtualHidProtocol.h"
 
-#include <QRegularExpression>
-
 #include <algorithm>
 #include <condition_variable>
 #include <cstring>
@@ -23,8 +21,15 @@ const char* KindName(int kind) { return kind == PasswordAdmin ? "administrator" 
 
 bool IsValidDeviceName(const QString& name)
 {
-    static const QRegularExpression pattern(QStringLiteral("^[A-Za-z0-9._-]{1,64}$"));
-    return pattern.match(name).hasMatch() && name != QLatin1String(".") && name != QLatin1String("..");
+    // Letters, digits, '.', '_' and '-', 1 to 64 of them. Plain checks, not a regular expression:
+    // the emulator's thread calls this, and a regular expression's per-thread stack is freed
+    // wrongly by some Windows runtimes when the thread ends.
+    if (name.isEmpty() || name.size() > 64 || name == QLatin1String(".") || name == QLatin1String(".."))
+        return false;
+    return std::all_of(name.begin(), name.end(), [](QChar c) {
+        return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || (c >= u'0' && c <= u'9') || c == u'.' ||
+               c == u'_' || c == u'-';
+    });
 }
 
 // Everything the emulator's thread owns.

@@ -3,7 +3,8 @@
 #include "platform/VirtualDeviceFolder.h"
 
 #include <QLocalSocket>
-#include <QRegularExpression>
+
+#include <algorithm>
 
 namespace vt::vhid {
 
@@ -44,13 +45,21 @@ QString SocketFileName(std::uint16_t vendorId, std::uint16_t productId, const QS
 
 bool ParseSocketFileName(const QString& fileName, std::uint16_t* vendorId, std::uint16_t* productId)
 {
-    static const QRegularExpression pattern(QStringLiteral("^([0-9a-f]{4})-([0-9a-f]{4})-.*\\.sock$"),
-                                            QRegularExpression::DotMatchesEverythingOption);
-    const QRegularExpressionMatch m = pattern.match(fileName);
-    if (!m.hasMatch())
+    // "vvvv-pppp-<anything>.sock", the ids in lower-case hex. Plain string checks rather than a
+    // regular expression: this runs on search threads, and Qt's regular expressions leave a
+    // per-thread stack behind that some Windows runtimes free wrongly when the thread ends.
+    const auto lowerHex = [](QStringView s) {
+        return std::all_of(s.begin(), s.end(), [](QChar c) {
+            return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f');
+        });
+    };
+    const QStringView name(fileName);
+    if (name.size() < 15 || name.at(4) != u'-' || name.at(9) != u'-' || !name.endsWith(u".sock"))
         return false;
-    *vendorId = static_cast<std::uint16_t>(m.captured(1).toUInt(nullptr, 16));
-    *productId = static_cast<std::uint16_t>(m.captured(2).toUInt(nullptr, 16));
+    if (!lowerHex(name.mid(0, 4)) || !lowerHex(name.mid(5, 4)))
+        return false;
+    *vendorId = static_cast<std::uint16_t>(name.mid(0, 4).toUInt(nullptr, 16));
+    *productId = static_cast<std::uint16_t>(name.mid(5, 4).toUInt(nullptr, 16));
     return true;
 }
 

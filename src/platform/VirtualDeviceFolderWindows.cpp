@@ -4,7 +4,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
-#include <QRegularExpression>
 #include <QSaveFile>
 
 namespace vt::platform {
@@ -27,9 +26,18 @@ QString ReadMarker(const QString& path)
     const QByteArray text = file.readAll();
     if (!text.startsWith(kMarker))
         return {};
-    static const QRegularExpression name(QStringLiteral("^veltrane-vhid-[0-9a-f]{32}$"));
+    // "veltrane-vhid-" and 32 lower-case hex digits. Plain checks, not a regular expression:
+    // device searches run on threads of their own (see ParseSocketFileName).
     const QString pipe = QString::fromLatin1(text.mid(qsizetype(sizeof kMarker - 1))).trimmed();
-    return name.match(pipe).hasMatch() ? pipe : QString();
+    const QLatin1String prefix("veltrane-vhid-");
+    if (!pipe.startsWith(prefix) || pipe.size() != prefix.size() + 32)
+        return {};
+    for (qsizetype i = prefix.size(); i < pipe.size(); ++i) {
+        const QChar c = pipe.at(i);
+        if (!((c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f')))
+            return {};
+    }
+    return pipe;
 }
 
 } // namespace

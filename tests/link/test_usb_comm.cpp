@@ -133,6 +133,37 @@ private slots:
             QCOMPARE(int(parsed), id);
     }
 
+    // A virtual device's file name carries its ids: "vvvv-pppp-<name>.sock", lower-case hex.
+    void socketFileNames_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("vendor");
+        QTest::addColumn<int>("product");
+        QTest::newRow("emulator's name") << "0483-5750-veltrane-emulator-1.sock" << 0x0483 << 0x5750;
+        QTest::newRow("empty device name") << "1a86-e010-.sock" << 0x1A86 << 0xE010;
+        QTest::newRow("dots and dashes in the name") << "0483-5750-a.b-c.sock" << 0x0483 << 0x5750;
+        QTest::newRow("upper-case hex") << "0483-575A-x.sock" << -1 << -1;
+        QTest::newRow("not hex") << "04g3-5750-x.sock" << -1 << -1;
+        QTest::newRow("short vendor") << "483-5750-x.sock" << -1 << -1;
+        QTest::newRow("no dash after the product") << "0483-5750x.sock" << -1 << -1;
+        QTest::newRow("other suffix") << "0483-5750-x.socket" << -1 << -1;
+        QTest::newRow("marker without suffix") << "0483-5750-x" << -1 << -1;
+        QTest::newRow("empty") << "" << -1 << -1;
+    }
+    void socketFileNames()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, vendor);
+        QFETCH(int, product);
+        std::uint16_t v = 0;
+        std::uint16_t p = 0;
+        QCOMPARE(vhid::ParseSocketFileName(name, &v, &p), vendor >= 0);
+        if (vendor >= 0) {
+            QCOMPARE(int(v), vendor);
+            QCOMPARE(int(p), product);
+        }
+    }
+
     // The search matches only the configured ids (or the type's defaults with the simulator);
     // a socket file nobody listens on is absent.
     void enumerationMatchesIds_data()
