@@ -12,6 +12,7 @@
 #include <QJsonObject>
 
 #include <algorithm>
+#include <cstdio>
 #include <cmath>
 #include <memory>
 
@@ -85,24 +86,32 @@ QString ParseEdit(const JsonObjectText& object, RecordEdit* edit)
 constexpr qint64 kMaxInputBytes = 16 << 20;
 
 // The whole input, at most kMaxInputBytes of it: held once, never a copy per object.
+// Standard input is read with the C library: Qt's file engine on Windows takes the end of a
+// pipe whose writer has closed it (`type a.json | vtctl build - ...`) for a read error.
 bool ReadInput(const QString& name, QByteArray* text, QString* error)
 {
-    QFile file;
-    const bool opened = name == QLatin1String("-") ? file.open(stdin, QIODevice::ReadOnly)
-                                                   : (file.setFileName(name), file.open(QIODevice::ReadOnly));
-    const QString shownName = name == QLatin1String("-") ? QStringLiteral("standard input") : name;
-    if (!opened) {
+    const bool fromStdin = name == QLatin1String("-");
+    QFile file(fromStdin ? QString() : name);
+    const QString shownName = fromStdin ? QStringLiteral("standard input") : name;
+    if (!fromStdin && !file.open(QIODevice::ReadOnly)) {
         *error = QStringLiteral("cannot read %1: %2").arg(shownName, file.errorString());
         return false;
     }
+    const auto readChunk = [&](char* to, qint64 size) -> qint64 {
+        if (!fromStdin)
+            return file.read(to, size);
+        const std::size_t got = std::fread(to, 1, static_cast<std::size_t>(size), stdin);
+        return got == 0 && std::ferror(stdin) ? -1 : static_cast<qint64>(got);
+    };
     constexpr qint64 kChunk = 1 << 16;
     for (;;) {
         const qsizetype had = text->size();
         text->resize(had + kChunk);
-        const qint64 got = file.read(text->data() + had, kChunk);
+        const qint64 got = readChunk(text->data() + had, kChunk);
         text->resize(had + std::max<qint64>(got, 0));
         if (got < 0) {
-            *error = QStringLiteral("cannot read %1: %2").arg(shownName, file.errorString());
+            *error = QStringLiteral("cannot read %1: %2")
+                         .arg(shownName, fromStdin ? QStringLiteral("read error") : file.errorString());
             return false;
         }
         if (text->size() > kMaxInputBytes) {

@@ -141,6 +141,9 @@ function(veltrane_test_environment test)
     # Under Wine, Windows' PATH is the prefix's own with WINEPATH in front of it.
     string(REPLACE ";" "\\;" winepath "${VELTRANE_RUNTIME_DIRS}")
     set_property(TEST ${test} APPEND PROPERTY ENVIRONMENT "WINEPATH=${winepath}")
+    # A test program without a console writes its report to the debugger, not to stdout:
+    # CTest would show nothing of a failure.
+    set_property(TEST ${test} APPEND PROPERTY ENVIRONMENT "QT_FORCE_STDERR_LOGGING=1")
   elseif(WIN32)
     set(mods)
     foreach(dir IN LISTS VELTRANE_RUNTIME_DIRS)

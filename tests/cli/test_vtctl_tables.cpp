@@ -99,8 +99,12 @@ private slots:
         QVERIFY(short_.open(QIODevice::WriteOnly));
         short_.write(QByteArray(1000, '\0'));
         short_.close();
-        if (args.contains("FIFO") && !QFile::exists(path("fifo.VT")))
+        if (args.contains("FIFO") && !QFile::exists(path("fifo.VT"))) {
+#ifdef Q_OS_WIN
+            QSKIP("Windows keeps its pipes out of the file system");
+#endif
             QCOMPARE(QProcess::execute(QStringLiteral("mkfifo"), {path("fifo.VT")}), 0);
+        }
         const QMap<QString, QString> files{
             {"SHORT", path("short.VT")}, {"FIFO", path("fifo.VT")}, {"DIR", dir.path()}};
         for (QString& a : args)

@@ -255,6 +255,9 @@ private slots:
             if (QProcess::execute(QStringLiteral("mkfifo"), {logFile()}) != 0)
                 QSKIP("no pipes can be made here");
         } else {
+#ifdef Q_OS_WIN
+            QSKIP("QFile::link makes a shortcut on Windows, a plain file that nothing follows");
+#endif
             QVERIFY(QFile::link(victim, logFile()));
         }
         log.ReportReceived(QByteArray(8, '\x55'));

@@ -3,6 +3,7 @@
 #include "link/UsbComm.h"
 #include "link/VirtualHidBackend.h"
 #include "link/VirtualHidProtocol.h"
+#include "platform/VirtualDeviceFolder.h"
 
 #include <QDeadlineTimer>
 #include <QFile>
@@ -54,14 +55,22 @@ public:
     std::unique_ptr<HidDevice> Open(const HidDeviceInfo&, int, QString*) override { return nullptr; }
 };
 
-// A socket file that nobody listens on, as a crashed device leaves it: a server
-// listens under another name, its file is renamed into place, then the server goes.
+// A device entry that nobody listens on, as a crashed device leaves it.
 void MakeStaleSocket(const QString& path)
 {
     QLocalServer server;
+#ifdef Q_OS_WIN
+    // The entry is a marker naming a pipe; the pipe goes, the marker stays.
+    const QString name = platform::NewDeviceServerName(path);
+    QVERIFY(server.listen(name));
+    QVERIFY(platform::PublishDeviceEntry(path, name));
+#else
+    // The entry is the socket file: a server listens under another name, its file is
+    // renamed into place, then the server goes (and removes only the name it made).
     const QString listening = path + QStringLiteral(".tmp");
     QVERIFY(server.listen(listening));
     QVERIFY(QFile::rename(listening, path));
+#endif
     server.close();
     QVERIFY(QFileInfo::exists(path));
 }
