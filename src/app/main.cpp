@@ -9,6 +9,7 @@
 #include "app/PageScreenshots.h"
 #include "app/WaitForSync.h"
 #include "app/SettingsWindowShots.h"
+#include "app/StartupProbe.h"
 #include "app/ToolWindowShots.h"
 #include "app/ToolWindows.h"
 #include "common/ProgramFolders.h"
@@ -57,8 +58,12 @@ int main(int argc, char** argv)
                                          QStringLiteral("Once online (or after 15 s offline), visit every page and "
                                                         "effect view, save one picture of each into DIR and quit."),
                                          QStringLiteral("DIR"));
+    const QCommandLineOption startupProbe(QStringLiteral("startup-probe"),
+                                          QStringLiteral("Print \"shown\" once the first page is on screen, and quit "
+                                                         "(the start-up benchmark times this)."));
     options.addOption(screenshot);
     options.addOption(screenshots);
+    options.addOption(startupProbe);
     options.process(app);
     // Skinned controls and the graph answer screen readers and automation.
     vt::InstallControlAccessibility();
@@ -133,10 +138,13 @@ int main(int argc, char** argv)
     // Without a window manager (a bare X server) "maximised" alone leaves the frame small.
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         frame.setGeometry(screen->availableGeometry());
+    // The first page is built before the window shows, so that its first picture is the whole
+    // page (and nothing waits for an activation a bare X server may never send).
+    window->FirstActivation();
+    if (options.isSet(startupProbe))
+        vt::QuitWhenFirstShown(*window->pageContainer(0));
     frame.showMaximized();
     frame.activateWindow();
-    // Nothing may activate the window on a bare X server: build the first page anyway.
-    QTimer::singleShot(0, window, [window] { window->FirstActivation(); });
 
     usb.Connect();
     usb.Start();

@@ -23,12 +23,28 @@ constexpr int kStripCentrePosition = 240;  // 0.0 dB on a band strip
 } // namespace
 
 MScrollBar::MScrollBar(SkinImages& skin, QWidget* parent)
-    : SkinnedControl(skin, parent), entry_(new QLineEdit(this)), repeat_(new QTimer(this))
+    : SkinnedControl(skin, parent), repeat_(new QTimer(this))
 {
     freq_ = FrequencyToIndex(100.0f);
     q_ = QToIndex(0.7f);
     sQ_ = QToIndex(0.6f);
 
+    repeat_->setObjectName(QStringLiteral("Timer1"));
+    repeat_->setInterval(kAutoRepeatMs);
+    connect(repeat_, &QTimer::timeout, this, &MScrollBar::autoRepeatTick);
+
+    setMouseTracking(true);
+    ReadProperties(QVariantMap());
+    connect(this, &MScrollBar::Scroll, this, [this] { AnnounceControlChange(this); });
+}
+
+// Made the first time a value is typed: a window holds well over a hundred strips, and building
+// their boxes before the first page shows would make the user wait for boxes rarely opened.
+QLineEdit& MScrollBar::entryBox()
+{
+    if (entry_)
+        return *entry_;
+    entry_ = new QLineEdit(this);
     entry_->setObjectName(QStringLiteral("Text2"));
     entry_->setFrame(false);
     entry_->setGeometry(0, 0, 41, 13);
@@ -42,14 +58,12 @@ MScrollBar::MScrollBar(SkinImages& skin, QWidget* parent)
     entry_->setFont(font);
     entry_->hide();
     entry_->installEventFilter(this);
+    return *entry_;
+}
 
-    repeat_->setObjectName(QStringLiteral("Timer1"));
-    repeat_->setInterval(kAutoRepeatMs);
-    connect(repeat_, &QTimer::timeout, this, &MScrollBar::autoRepeatTick);
-
-    setMouseTracking(true);
-    ReadProperties(QVariantMap());
-    connect(this, &MScrollBar::Scroll, this, [this] { AnnounceControlChange(this); });
+bool MScrollBar::entryOpen() const
+{
+    return entry_ && !entry_->isHidden();
 }
 
 void MScrollBar::ReadProperties(const QVariantMap& m)
@@ -269,7 +283,7 @@ qreal MScrollBar::knobAngle() const
 
 int MScrollBar::entryField() const
 {
-    return entry_->isHidden() ? -1 : entryField_;
+    return entryOpen() ? entryField_ : -1;
 }
 
 bool MScrollBar::bassModeParam() const

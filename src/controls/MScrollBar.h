@@ -146,6 +146,8 @@ private:
     void stepFreq(bool up);
     void stepQ(bool up);
     void openEntry(EntryField field);
+    QLineEdit& entryBox();
+    bool entryOpen() const;
     void commitEntry();
     void hideEntry();
     void moveTo(int position);
@@ -202,7 +204,7 @@ private:
     EntryField entryField_ = EntryGain;
     bool focusPending_ = false;
 
-    QLineEdit* entry_;   // "Text2"
+    QLineEdit* entry_ = nullptr;  // "Text2", made on first use
     QTimer* repeat_;     // "Timer1", 50 ms
 };
 

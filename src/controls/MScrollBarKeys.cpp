@@ -61,7 +61,7 @@ bool MScrollBar::handleKey(Step step, bool arrow)
     if (!isEnabled() || locked() || eqDisabled_)
         return true;
     const bool up = step == Step::Up;
-    if (!entry_->isHidden()) {
+    if (entryOpen()) {
         if (arrow)
             stepEntryValue(up);
         emit Scroll();
@@ -151,9 +151,10 @@ void MScrollBar::openEntry(EntryField field)
         text = QText(std::clamp(qType_ == 0 ? q_ : sQ_, 0, kQCount - 1));
         break;
     }
-    entry_->move(at);
-    entry_->setText(text);
-    entry_->show();
+    QLineEdit& entry = entryBox();
+    entry.move(at);
+    entry.setText(text);
+    entry.show();
     entryField_ = field;
     focusPending_ = true;
     moved_ = true;
@@ -161,7 +162,7 @@ void MScrollBar::openEntry(EntryField field)
 
 void MScrollBar::commitEntry()
 {
-    if (entry_->isHidden())
+    if (!entryOpen())
         return;
     const QString text = entry_->text();
     switch (entryField_) {
@@ -187,7 +188,7 @@ void MScrollBar::commitEntry()
 void MScrollBar::hideEntry()
 {
     focusPending_ = false;
-    if (!entry_->isHidden()) {
+    if (entryOpen()) {
         const bool hadFocus = entry_->hasFocus();
         entry_->hide();
         if (hadFocus)
@@ -199,7 +200,7 @@ bool MScrollBar::eventFilter(QObject* watched, QEvent* event)
 {
     // Left and Right step the edited value as Up and Down do, rather than moving the
     // box's text cursor (Up and Down reach the strip because the box leaves them).
-    if (watched == entry_ && event->type() == QEvent::KeyPress && !entry_->isHidden()) {
+    if (watched == entry_ && event->type() == QEvent::KeyPress && entryOpen()) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         // Enter ends here: passed on, it would reach the strip's own key handling and send
         // the value a second time while the pointer rests on the row.
@@ -213,7 +214,7 @@ bool MScrollBar::eventFilter(QObject* watched, QEvent* event)
         }
     }
     // Leaving the box drops what was typed.
-    if (watched == entry_ && event->type() == QEvent::FocusOut && !entry_->isHidden()) {
+    if (watched == entry_ && event->type() == QEvent::FocusOut && entryOpen()) {
         const auto reason = static_cast<QFocusEvent*>(event)->reason();
         if (reason != Qt::PopupFocusReason)
             entry_->hide();

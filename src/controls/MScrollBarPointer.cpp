@@ -197,7 +197,7 @@ void MScrollBar::mouseReleaseEvent(QMouseEvent* event)
         emit Scroll();
         update();
     } else {
-        if (focusPending_) {
+        if (focusPending_ && entry_) {
             focusPending_ = false;
             entry_->setFocus(Qt::MouseFocusReason);
             entry_->selectAll();

@@ -30,32 +30,34 @@ void SkinImages::LoadSkinImages(qreal devicePixelRatio)
         return;
     loaded_ = true;
     InitSkinResources();
-    const bool highDensity = devicePixelRatio > 1.0;
-    for (int slot = 0; slot < kSkinSlotCount; ++slot) {
-        const int id = slot + kSkinFirstId;
-        const QString plain = QStringLiteral(":/skin/%1.png").arg(id);
-        const QString dense = QStringLiteral(":/skin/%1@2x.png").arg(id);
-        if (highDensity && QFile::exists(dense)) {
-            QImage img(dense);
-            img.setDevicePixelRatio(2.0);
-            images_[slot] = std::move(img);
-        } else if (QFile::exists(plain)) {
-            images_[slot] = QImage(plain);
-            images_[slot].setDevicePixelRatio(1.0);
-        }
-        // Premultiplied is what the raster painter composes fastest.
-        if (!images_[slot].isNull())
-            images_[slot].convertTo(QImage::Format_ARGB32_Premultiplied);
-    }
+    highDensity_ = devicePixelRatio > 1.0;
 }
 
 const QImage& SkinImages::image(int id) const
 {
     static const QImage empty;
     const int slot = id - kSkinFirstId;
-    if (slot < 0 || slot >= kSkinSlotCount)
+    if (slot < 0 || slot >= kSkinSlotCount || !loaded_)
         return empty;
-    return images_[slot];
+    QImage& img = images_[slot];
+    if (decoded_[slot])
+        return img;
+    decoded_[slot] = true;
+    const QString dense = QStringLiteral(":/skin/%1@2x.png").arg(id);
+    if (highDensity_ && QFile::exists(dense)) {
+        img = QImage(dense);
+        img.setDevicePixelRatio(2.0);
+    } else {
+        const QString plain = QStringLiteral(":/skin/%1.png").arg(id);
+        if (QFile::exists(plain)) {
+            img = QImage(plain);
+            img.setDevicePixelRatio(1.0);
+        }
+    }
+    // Premultiplied is what the raster painter composes fastest.
+    if (!img.isNull())
+        img.convertTo(QImage::Format_ARGB32_Premultiplied);
+    return img;
 }
 
 int SkinImages::width(int id) const

@@ -13,13 +13,15 @@ namespace vt {
 constexpr int kSkinFirstId = 101;
 constexpr int kSkinSlotCount = 400;  // ids 101 .. 500
 
-// Every skin image, decoded once from the program's resources (":/skin/<id>.png",
-// with "@2x" variants for high-density screens) and kept for the whole run.
-// One object, owned by the program and handed to every skinned control and the graph.
+// Every skin image, from the program's resources (":/skin/<id>.png", with "@2x" variants for
+// high-density screens), each decoded the first time something asks for it and kept for the
+// whole run: the first page needs a small part of them, and start-up does not wait for the rest.
+// One object, owned by the program and handed to every skinned control and the graph; used on
+// the GUI thread only.
 class SkinImages {
 public:
-    // Decodes every id 101 .. 500 the first time; later calls return at once. Takes the
-    // "@2x" images when a screen of the running application is of high density.
+    // Chooses the density the first time (the "@2x" images when a screen of the running
+    // application is of high density); later calls return at once.
     void LoadSkinImages();
     // The same for a given device pixel ratio: above 1 the "@2x" images are taken.
     void LoadSkinImages(qreal devicePixelRatio);
@@ -33,7 +35,10 @@ public:
 
 private:
     bool loaded_ = false;
-    std::array<QImage, kSkinSlotCount> images_;
+    bool highDensity_ = false;
+    // Decoded on first use; an id looked up and found without a resource stays null.
+    mutable std::array<bool, kSkinSlotCount> decoded_{};
+    mutable std::array<QImage, kSkinSlotCount> images_;
 };
 
 // Id texts are decimal ("137"); an id outside 101 .. 500 draws nothing.

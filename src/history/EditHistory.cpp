@@ -29,7 +29,6 @@ EditHistory::EditHistory(ParamStore& store, QTimer* moveTimer, QObject* parent)
     : QObject(parent)
     , store_(store)
     , moveTimer_(moveTimer)
-    , columns_(static_cast<std::size_t>(kColumns) * kModeAddressCount)
 {
     if (moveTimer_) {
         moveTimer_->setSingleShot(true);
@@ -39,12 +38,19 @@ EditHistory::EditHistory(ParamStore& store, QTimer* moveTimer, QObject* parent)
 
 ParamSlot* EditHistory::columnData(int column)
 {
+    // The columns (a few megabytes) are made with the first snapshot, not with the window.
+    if (columns_.empty())
+        columns_.resize(static_cast<std::size_t>(kColumns) * kModeAddressCount);
     const int physical = (ringStart_ + column) % kColumns;
     return &columns_[static_cast<std::size_t>(physical) * kModeAddressCount];
 }
 
 const ParamSlot* EditHistory::columnData(int column) const
 {
+    if (columns_.empty()) {
+        static const std::vector<ParamSlot> kEmptyColumn(kModeAddressCount);
+        return kEmptyColumn.data();
+    }
     const int physical = (ringStart_ + column) % kColumns;
     return &columns_[static_cast<std::size_t>(physical) * kModeAddressCount];
 }

@@ -63,7 +63,7 @@ private:
     ParamStore& store_;
     QTimer* moveTimer_;
     Hooks hooks_;
-    std::vector<ParamSlot> columns_;  // kColumns x kModeAddressCount, physical order
+    std::vector<ParamSlot> columns_;  // kColumns x kModeAddressCount, physical order; empty until used
     int ringStart_ = 0;               // physical column of logical column 0
     int historyTop_ = -1;
     int historyLast_ = -1;

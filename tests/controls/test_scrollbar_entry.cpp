@@ -66,9 +66,13 @@ private slots:
         QFETCH(QPoint, at);
         auto s = MakeStrip();
         QSignalSpy scroll(s.get(), &MScrollBar::Scroll);
+        // A window holds well over a hundred strips: none has a box before it is first needed.
+        QVERIFY(!Entry(s.get()));
+        QCOMPARE(s->entryField(), -1);
         QTest::mouseClick(s.get(), Qt::LeftButton, Qt::NoModifier, QPoint(20, y));
         QCOMPARE(s->entryField(), field);
         QLineEdit* entry = Entry(s.get());
+        QVERIFY(entry);
         QCOMPARE(entry->text(), text);
         QCOMPARE(entry->pos(), at);
         QCOMPARE(entry->size(), QSize(41, 13));
