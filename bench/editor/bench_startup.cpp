@@ -9,6 +9,8 @@
 // the one in QT_QPA_PLATFORM, else the display's (run it under xvfb-run for a real X window),
 // offscreen without a display.
 
+#include "support/QtBenchmarkMain.h"
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QProcess>
@@ -113,11 +115,5 @@ BENCHMARK(BM_StartupAgainstBareWindow)->Iterations(20)->Unit(benchmark::kMillise
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return vt::bench::RunQtBenchmarks<QCoreApplication>(argc, argv, false);
 }

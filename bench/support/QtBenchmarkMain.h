@@ -1,8 +1,11 @@
 #pragma once
 
 // main() of a benchmark that needs a Qt application object (event loop, timers,
-// widgets on the offscreen platform unless another is chosen).
+// widgets on the offscreen platform unless another is chosen). A benchmark that starts
+// programs of its own passes offscreenByDefault = false, so that they get the platform
+// the benchmark itself was given.
 
+#include <QByteArray>
 #include <QtGlobal>
 
 #include <benchmark/benchmark.h>
@@ -10,9 +13,9 @@
 namespace vt::bench {
 
 template <class Application>
-int RunQtBenchmarks(int argc, char** argv)
+int RunQtBenchmarks(int argc, char** argv, bool offscreenByDefault = true)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+    if (offscreenByDefault && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     Application app(argc, argv);
     benchmark::Initialize(&argc, argv);
