@@ -9,7 +9,6 @@
 #include <QApplication>
 #include <QEnterEvent>
 #include <QEventLoop>
-#include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
 
@@ -56,13 +55,31 @@ bool EditorRig::StartOnline(const std::function<void(emu::Processor&)>& prepare,
     emu::EmulatorOptions options;
     options.heartbeatMs = 100;
     options.verbose = true;
+    // Runs on the emulator's thread: read without a regular expression, whose per-thread
+    // stack a mingw program frees wrongly when the thread ends.
     options.log = [this](const QString& line) {
-        static const QRegularExpression item(QStringLiteral("^command 0 A=(\\d+) B=(\\d+) C=(\\d+)"));
-        const QRegularExpressionMatch m = item.match(line);
-        if (!m.hasMatch())
+        static const QString prefix = QStringLiteral("command 0 ");
+        if (!line.startsWith(prefix))
             return;
+        const QStringList fields = line.mid(prefix.size()).split(QLatin1Char(' '));
+        int values[3] = {};
+        const char* names[3] = {"A=", "B=", "C="};
+        for (int k = 0; k < 3; ++k) {
+            if (fields.size() <= k || !fields[k].startsWith(QLatin1String(names[k])))
+                return;
+            // The digits after the name ("C=7," ends in a comma).
+            QString digits = fields[k].mid(2);
+            qsizetype end = 0;
+            while (end < digits.size() && digits[end].isDigit())
+                ++end;
+            digits.truncate(end);
+            bool ok = false;
+            values[k] = digits.toInt(&ok);
+            if (!ok)
+                return;
+        }
         std::lock_guard lock(writesMutex_);
-        writes_.append({m.captured(1).toInt(), m.captured(2).toInt() * 256 + m.captured(3).toInt()});
+        writes_.append({values[0], values[1] * 256 + values[2]});
     };
     link->prepare = prepare;
     if (!link->Start(options, timing, error))
