@@ -229,12 +229,18 @@ private slots:
         StartEmulator(options);
         QTRY_VERIFY(host->heartbeats >= 3);
         emulator->Execute("heartbeats off");
-        // Every heartbeat sent before the stop has arrived (a loaded machine may hold some back).
-        QTest::qWait(30);
-        QTRY_COMPARE(host->heartbeats, emulator->Counters().heartbeatsOut);
-        const int stopped = host->heartbeats;
-        QTest::qWait(150);
-        QCOMPARE(host->heartbeats, stopped);
+        // What was sent before the stop arrives, then nothing more: the count stands still for
+        // 150 ms (seven periods). The emulator's own count may be higher: it also counts the
+        // heartbeats a connection got before this host was reading (the search's probe).
+        int stopped = -1;
+        QTRY_VERIFY_WITH_TIMEOUT(
+            [&] {
+                stopped = host->heartbeats;
+                QTest::qWait(150);
+                return host->heartbeats == stopped;
+            }(),
+            5000);
+        QVERIFY(stopped <= emulator->Counters().heartbeatsOut);
         emulator->Execute("heartbeats on");
         QTRY_VERIFY(host->heartbeats >= stopped + 3);
     }
