@@ -6,7 +6,8 @@
 ;   UNFILES   an include file of "Delete" and "RMDir" lines that remove exactly those files
 ;   ICON      the program's icon
 ;   OUTFILE   the installer to write
-Unicode true
+; A 64-bit installer: the programs are 64-bit, and a 64-bit-only Wine runs it for the check.
+Target amd64-unicode
 SetCompressor /SOLID lzma
 RequestExecutionLevel admin
 
