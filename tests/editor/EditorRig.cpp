@@ -58,23 +58,16 @@ bool EditorRig::StartOnline(const std::function<void(emu::Processor&)>& prepare,
     // Runs on the emulator's thread: read without a regular expression, whose per-thread
     // stack a mingw program frees wrongly when the thread ends.
     options.log = [this](const QString& line) {
-        static const QString prefix = QStringLiteral("command 0 ");
-        if (!line.startsWith(prefix))
+        // "command 0 A=5 B=10 C=20, 3 reply bytes": the item write's three bytes.
+        const QStringList fields = line.section(QLatin1Char(','), 0, 0).split(QLatin1Char(' '));
+        if (fields.size() != 5 || fields[0] != QLatin1String("command") || fields[1] != QLatin1String("0"))
             return;
-        const QStringList fields = line.mid(prefix.size()).split(QLatin1Char(' '));
         int values[3] = {};
         const char* names[3] = {"A=", "B=", "C="};
         for (int k = 0; k < 3; ++k) {
-            if (fields.size() <= k || !fields[k].startsWith(QLatin1String(names[k])))
-                return;
-            // The digits after the name ("C=7," ends in a comma).
-            QString digits = fields[k].mid(2);
-            qsizetype end = 0;
-            while (end < digits.size() && digits[end].isDigit())
-                ++end;
-            digits.truncate(end);
+            const QString& field = fields[k + 2];
             bool ok = false;
-            values[k] = digits.toInt(&ok);
+            values[k] = field.startsWith(QLatin1String(names[k])) ? field.mid(2).toInt(&ok) : 0;
             if (!ok)
                 return;
         }
