@@ -7,6 +7,7 @@
 #include <QFont>
 #include <QFontDatabase>
 #include <QGuiApplication>
+#include <QImageReader>
 #include <QPainter>
 #include <QStringList>
 
@@ -33,6 +34,19 @@ void SkinImages::LoadSkinImages(qreal devicePixelRatio)
     highDensity_ = devicePixelRatio > 1.0;
 }
 
+SkinImages::Source SkinImages::source(int id) const
+{
+    if (highDensity_) {
+        const QString dense = QStringLiteral(":/skin/%1@2x.png").arg(id);
+        if (QFile::exists(dense))
+            return {dense, 2.0};
+    }
+    const QString plain = QStringLiteral(":/skin/%1.png").arg(id);
+    if (QFile::exists(plain))
+        return {plain, 1.0};
+    return {};
+}
+
 const QImage& SkinImages::image(int id) const
 {
     static const QImage empty;
@@ -43,33 +57,52 @@ const QImage& SkinImages::image(int id) const
     if (decoded_[slot])
         return img;
     decoded_[slot] = true;
-    const QString dense = QStringLiteral(":/skin/%1@2x.png").arg(id);
-    if (highDensity_ && QFile::exists(dense)) {
-        img = QImage(dense);
-        img.setDevicePixelRatio(2.0);
-    } else {
-        const QString plain = QStringLiteral(":/skin/%1.png").arg(id);
-        if (QFile::exists(plain)) {
-            img = QImage(plain);
-            img.setDevicePixelRatio(1.0);
-        }
-    }
+    const Source from = source(id);
+    if (from.path.isEmpty())
+        return img;
+    img = QImage(from.path);
+    img.setDevicePixelRatio(from.ratio);
     // Premultiplied is what the raster painter composes fastest.
     if (!img.isNull())
         img.convertTo(QImage::Format_ARGB32_Premultiplied);
     return img;
 }
 
+QSize SkinImages::logicalSize(int id) const
+{
+    const int slot = id - kSkinFirstId;
+    if (slot < 0 || slot >= kSkinSlotCount || !loaded_)
+        return {0, 0};
+    QSize& size = sizes_[slot];
+    if (size.isValid())
+        return size;
+    const auto logical = [](QSize pixels, qreal ratio) {
+        return QSize(qRound(pixels.width() / ratio), qRound(pixels.height() / ratio));
+    };
+    if (decoded_[slot]) {
+        const QImage& img = images_[slot];
+        size = img.isNull() ? QSize(0, 0) : logical(img.size(), img.devicePixelRatio());
+        return size;
+    }
+    const Source from = source(id);
+    const QSize pixels = from.path.isEmpty() ? QSize() : QImageReader(from.path).size();
+    // A header that does not tell its size: decode, as drawing would.
+    if (!from.path.isEmpty() && !pixels.isValid()) {
+        image(id);
+        return logicalSize(id);
+    }
+    size = pixels.isValid() ? logical(pixels, from.ratio) : QSize(0, 0);
+    return size;
+}
+
 int SkinImages::width(int id) const
 {
-    const QImage& img = image(id);
-    return img.isNull() ? 0 : qRound(img.width() / img.devicePixelRatio());
+    return logicalSize(id).width();
 }
 
 int SkinImages::height(int id) const
 {
-    const QImage& img = image(id);
-    return img.isNull() ? 0 : qRound(img.height() / img.devicePixelRatio());
+    return logicalSize(id).height();
 }
 
 int SkinIdFromText(const QString& idText)

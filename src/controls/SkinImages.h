@@ -30,15 +30,27 @@ public:
     // Empty image for an id without a resource. A "@2x" image carries device pixel ratio 2.
     const QImage& image(int id) const;
     // Size in logical pixels (the catalogue's size whatever the density), 0 when empty.
+    // Read from the image's header when it has not been decoded yet: controls size
+    // themselves by images they may never paint.
     int width(int id) const;
     int height(int id) const;
 
 private:
+    // The resource an id is drawn from (empty when it has none) and its pixel ratio.
+    struct Source {
+        QString path;
+        qreal ratio = 1.0;
+    };
+    Source source(int id) const;
+    QSize logicalSize(int id) const;
+
     bool loaded_ = false;
     bool highDensity_ = false;
     // Decoded on first use; an id looked up and found without a resource stays null.
     mutable std::array<bool, kSkinSlotCount> decoded_{};
     mutable std::array<QImage, kSkinSlotCount> images_;
+    // Logical sizes known without decoding; invalid until asked for.
+    mutable std::array<QSize, kSkinSlotCount> sizes_{};
 };
 
 // Id texts are decimal ("137"); an id outside 101 .. 500 draws nothing.

@@ -165,10 +165,12 @@ private slots:
         SkinImages dense;
         dense.LoadSkinImages(2.0);
         for (int id : {101, 137, 182, 303, 394}) {
+            // Asked before the image is decoded (read from its header), then after.
+            const QSize logical(dense.width(id), dense.height(id));
+            QCOMPARE(logical, QSize(skin_.width(id), skin_.height(id)));
             QCOMPARE(dense.image(id).devicePixelRatio(), 2.0);
-            QCOMPARE(dense.image(id).width(), 2 * skin_.width(id));
-            QCOMPARE(dense.width(id), skin_.width(id));
-            QCOMPARE(dense.height(id), skin_.height(id));
+            QCOMPARE(dense.image(id).size(), 2 * logical);
+            QCOMPARE(QSize(dense.width(id), dense.height(id)), logical);
         }
     }
 

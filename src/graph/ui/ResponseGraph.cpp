@@ -10,6 +10,7 @@
 #include "graph/ui/GraphAccessibility.h"
 #include "model/FrequencyTables.h"
 #include "model/ParamStore.h"
+#include "platform/PixelMemory.h"
 
 #include <QFont>
 #include <QFontMetricsF>
@@ -63,8 +64,17 @@ void DrawImage(const SkinImages& skin, QPainter& p, int id, float x, float y, in
 
 QImage MakeLayer(int width, int height, qreal ratio)
 {
-    QImage image(std::max(1, qRound(width * ratio)), std::max(1, qRound(height * ratio)),
-                 QImage::Format_ARGB32_Premultiplied);
+    const int w = std::max(1, qRound(width * ratio));
+    const int h = std::max(1, qRound(height * ratio));
+    constexpr auto format = QImage::Format_ARGB32_Premultiplied;
+    // A layer is rewritten whole on every redraw: its memory comes from the platform's
+    // store for large pixel buffers, which its first fill faults in cheaply.
+    const qsizetype bytesPerLine = qsizetype{w} * 4;
+    QImage image;
+    if (void* block = platform::AllocatePixelMemory(static_cast<std::size_t>(bytesPerLine * h)))
+        image = QImage(static_cast<uchar*>(block), w, h, bytesPerLine, format, platform::FreePixelMemory, block);
+    else
+        image = QImage(w, h, format);
     image.setDevicePixelRatio(ratio);
     return image;
 }
