@@ -20,6 +20,7 @@
 #include "editor/frmEQ.h"
 #include "editor/mdiMain.h"
 #include "editor/MainPages.h"
+#include "editor/WindowLayoutReadAhead.h"
 #include "link/CommLog.h"
 #include "link/LinkSession.h"
 #include "link/ui/CommIndicator.h"
@@ -65,6 +66,8 @@ int main(int argc, char** argv)
     options.addOption(screenshots);
     options.addOption(startupProbe);
     options.process(app);
+    // The main window's layout is parsed on a worker while the frame is built.
+    vt::WindowLayoutReadAhead mainLayout(vt::frmEQ::LayoutFolder());
     // Skinned controls and the graph answer screen readers and automation.
     vt::InstallControlAccessibility();
 
@@ -84,7 +87,7 @@ int main(int argc, char** argv)
     auto framePtr = std::make_unique<vt::mdiMain>(*store);
     vt::mdiMain& frame = *framePtr;
     vt::MessageBoxNotifier notifier(&frame);
-    auto* window = new vt::frmEQ({*store, notifier, skin, dataFolder, &hidden});
+    auto* window = new vt::frmEQ({*store, notifier, skin, dataFolder, &hidden, &mainLayout});
     frame.LoadMainWindow(window);
 
     // The processor on USB (or the emulator's virtual device) and the link with it.

@@ -11,6 +11,8 @@
 #include <QPainter>
 #include <QStringList>
 
+#include <algorithm>
+
 // The generated skin is compiled into this static library; naming its initialiser
 // here keeps the linker from dropping it.
 static void InitSkinResources()
@@ -47,6 +49,30 @@ SkinImages::Source SkinImages::source(int id) const
     return {};
 }
 
+QImage SkinImages::Decode(const Source& from)
+{
+    if (from.path.isEmpty())
+        return {};
+    QImage img(from.path);
+    img.setDevicePixelRatio(from.ratio);
+    // Premultiplied is what the raster painter composes fastest.
+    if (!img.isNull())
+        img.convertTo(QImage::Format_ARGB32_Premultiplied);
+    return img;
+}
+
+void SkinImages::Prefetch(int id)
+{
+    const int slot = id - kSkinFirstId;
+    if (slot < 0 || slot >= kSkinSlotCount || !loaded_ || decoded_[slot])
+        return;
+    for (const auto& pending : prefetching_)
+        if (pending.first == id)
+            return;
+    // The resource is looked up here; the worker only decodes.
+    prefetching_.emplace_back(id, std::async(std::launch::async, &SkinImages::Decode, source(id)));
+}
+
 const QImage& SkinImages::image(int id) const
 {
     static const QImage empty;
@@ -57,14 +83,14 @@ const QImage& SkinImages::image(int id) const
     if (decoded_[slot])
         return img;
     decoded_[slot] = true;
-    const Source from = source(id);
-    if (from.path.isEmpty())
-        return img;
-    img = QImage(from.path);
-    img.setDevicePixelRatio(from.ratio);
-    // Premultiplied is what the raster painter composes fastest.
-    if (!img.isNull())
-        img.convertTo(QImage::Format_ARGB32_Premultiplied);
+    const auto pending = std::find_if(prefetching_.begin(), prefetching_.end(),
+                                      [id](const auto& p) { return p.first == id; });
+    if (pending != prefetching_.end()) {
+        img = pending->second.get();
+        prefetching_.erase(pending);
+    } else {
+        img = Decode(source(id));
+    }
     return img;
 }
 

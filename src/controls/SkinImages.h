@@ -5,6 +5,9 @@
 #include <QString>
 
 #include <array>
+#include <future>
+#include <utility>
+#include <vector>
 
 class QPainter;
 
@@ -17,7 +20,7 @@ constexpr int kSkinSlotCount = 400;  // ids 101 .. 500
 // high-density screens), each decoded the first time something asks for it and kept for the
 // whole run: the first page needs a small part of them, and start-up does not wait for the rest.
 // One object, owned by the program and handed to every skinned control and the graph; used on
-// the GUI thread only.
+// the GUI thread only (a prefetch's worker decodes into its own image and hands it over).
 class SkinImages {
 public:
     // Chooses the density the first time (the "@2x" images when a screen of the running
@@ -29,6 +32,10 @@ public:
 
     // Empty image for an id without a resource. A "@2x" image carries device pixel ratio 2.
     const QImage& image(int id) const;
+    // Starts decoding an image the window is about to draw on a worker thread, so that a
+    // large image is ready by the time it is first drawn; image() takes the result (and
+    // waits for it when asked sooner). Nothing happens before LoadSkinImages.
+    void Prefetch(int id);
     // Size in logical pixels (the catalogue's size whatever the density), 0 when empty.
     // Read from the image's header when it has not been decoded yet: controls size
     // themselves by images they may never paint.
@@ -43,6 +50,7 @@ private:
     };
     Source source(int id) const;
     QSize logicalSize(int id) const;
+    static QImage Decode(const Source& from);
 
     bool loaded_ = false;
     bool highDensity_ = false;
@@ -51,6 +59,8 @@ private:
     mutable std::array<QImage, kSkinSlotCount> images_;
     // Logical sizes known without decoding; invalid until asked for.
     mutable std::array<QSize, kSkinSlotCount> sizes_{};
+    // Decodings under way on worker threads, by id.
+    mutable std::vector<std::pair<int, std::future<QImage>>> prefetching_;
 };
 
 // Id texts are decimal ("137"); an id outside 101 .. 500 draws nothing.

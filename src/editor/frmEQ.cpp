@@ -1,4 +1,5 @@
 #include "editor/frmEQ.h"
+#include "editor/WindowLayoutReadAhead.h"
 
 #include "common/Notifier.h"
 #include "controls/C_ProgressBar.h"
@@ -78,6 +79,11 @@ frmEQ::~frmEQ()
     services_.store.state.mainWindowLoaded = kFalse;
 }
 
+QString frmEQ::LayoutFolder()
+{
+    return WindowLayoutFolder(kWindowContainer);
+}
+
 QWidget* frmEQ::pageContainer(int page) const
 {
     return pictureMode_.value(page);
@@ -96,7 +102,9 @@ QWidget* frmEQ::topStrip() const
 void frmEQ::createChildren()
 {
     QString error;
-    if (!ReadWindowLayout(WindowLayoutFolder(kWindowContainer), &layout_, &error))
+    const bool read = services_.layoutAhead ? services_.layoutAhead->Take(LayoutFolder(), &layout_, &error)
+                                            : ReadWindowLayout(LayoutFolder(), &layout_, &error);
+    if (!read)
         qFatal("frmEQ layout: %s", qPrintable(error));  // the layouts are built into the program
 
     // Window skin picture behind everything: Left and Width 15000, Height 4860 twips, Top 0.

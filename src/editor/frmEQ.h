@@ -28,6 +28,7 @@ class MainPages;
 class MBtnFlag;
 class Notifier;
 class PageBackground;
+class WindowLayoutReadAhead;
 class ParamStore;
 class ResponseGraph;
 class ScrollBarBandSliders;
@@ -47,7 +48,12 @@ public:
         QString programFolder;  // where the preset folder "Tarvo" lives
         // The menu visibility settings' hidden addresses; null: every address is shown.
         const HiddenFlagTable* hidden = nullptr;
+        // The window's layout as read ahead by the program; null: read when the window is built.
+        WindowLayoutReadAhead* layoutAhead = nullptr;
     };
+
+    // The folder of the window's layout (for reading it ahead).
+    static QString LayoutFolder();
 
     explicit frmEQ(Services services, QWidget* parent = nullptr);
     ~frmEQ() override;

@@ -174,6 +174,31 @@ private slots:
         }
     }
 
+    // A prefetched image is the image as decoded on the spot, whenever it is asked for.
+    void prefetchedImagesAreTheDecodedImages()
+    {
+        SkinImages early;
+        early.Prefetch(303);  // before the density is chosen: nothing to fetch
+        QVERIFY(early.image(303).isNull());
+        for (qreal ratio : {1.0, 2.0}) {
+            SkinImages ahead;
+            SkinImages plain;
+            ahead.LoadSkinImages(ratio);
+            plain.LoadSkinImages(ratio);
+            for (int id : {303, 182, 395})
+                ahead.Prefetch(id);
+            ahead.Prefetch(303);
+            for (int id : {303, 182, 395}) {
+                QCOMPARE(ahead.image(id), plain.image(id));
+                QCOMPARE(ahead.image(id).devicePixelRatio(), plain.image(id).devicePixelRatio());
+                QCOMPARE(ahead.image(id).format(), plain.image(id).format());
+            }
+            const qint64 key = ahead.image(303).cacheKey();
+            ahead.Prefetch(303);  // already decoded: kept
+            QCOMPARE(ahead.image(303).cacheKey(), key);
+        }
+    }
+
     void stretchedAndPlain()
     {
         QImage canvas = Canvas({1100, 500});

@@ -2,6 +2,7 @@
 #include "editor/MainWindowGeometry.h"
 #include "editor/PageBackground.h"
 #include "editor/WindowLayout.h"
+#include "editor/WindowLayoutReadAhead.h"
 #include "model/ParamStore.h"
 
 #include <QTest>
@@ -633,6 +634,38 @@ private slots:
                    {"text": "Hz", "x": 0, "y": 0, "align": "center"}]}]})")
             << R"(test: P: label "Hz" is aligned but has no "w")";
         QTest::addRow("broken text") << QByteArray(R"({"containers": [)") << "test: unterminated array at offset 16";
+    }
+
+    // Read ahead on a worker: the same layout as read on the spot; a second take, another
+    // folder or a folder without layouts as reading there.
+    void readAheadIsTheLayoutAsRead()
+    {
+        const auto digest = [](const WindowLayout& l) {
+            QStringList lines{l.window};
+            for (const ContainerLayout& k : l.containers) {
+                lines << QStringLiteral("%1 %2 %3 %4").arg(k.name).arg(k.labels.size()).arg(k.panels.size()).arg(k.page);
+                for (const ControlSpec& c : k.controls)
+                    lines << c.displayName() + c.Tag + c.PNGIndexStr + QStringLiteral(" %1,%2").arg(c.rect.x()).arg(c.rect.y());
+            }
+            return lines;
+        };
+        const QString folder = WindowLayoutFolder("frmEQ");
+        WindowLayoutReadAhead ahead(folder);
+        for (int take = 0; take < 2; ++take) {
+            WindowLayout taken;
+            QString error;
+            QVERIFY2(ahead.Take(folder, &taken, &error), qPrintable(error));
+            QCOMPARE(digest(taken), digest(layout));
+        }
+        const QString none = WindowLayoutFolder("noSuchWindow");
+        WindowLayout l0, l1, l2;
+        QString e0, e1, e2;
+        QVERIFY(!ReadWindowLayout(none, &l0, &e0));
+        QVERIFY(!ahead.Take(none, &l1, &e1));
+        QCOMPARE(e1, e0);
+        WindowLayoutReadAhead missing(none);
+        QVERIFY(!missing.Take(none, &l2, &e2));
+        QCOMPARE(e2, e0);
     }
 
     void readerRejects()

@@ -121,6 +121,36 @@ private slots:
         QVERIFY2(d.worst < 110, qPrintable(QString::number(d.worst)));
     }
 
+    // The graph's grid: the same pixels as the painter's one-pixel lines, crossings
+    // blended twice, lines off the layer clipped.
+    void gridLinesAreThePaintersLines()
+    {
+        QImage ours(kW, kH, QImage::Format_ARGB32_Premultiplied);
+        for (int y = 0; y < kH; ++y)
+            for (int x = 0; x < kW; ++x)
+                ours.setPixelColor(x, y, QColor(x % 256, (y * 3) % 256, (x + y) % 256, 128 + (x * y) % 128));
+        const QImage background = ours;
+        QImage theirs = ours;
+        const int columns[] = {-3, 0, 17, 40, 399, 450};
+        const int rows[] = {-1, 0, 10, 73, kH - 1, kH + 5};
+        const QRgb grid = qRgba(128, 128, 128, 64);
+        DrawGridLines(ours, columns, 6, 10, kH - 8, rows, 6, 40, kW - 5, grid);
+        QPainter p(&theirs);
+        p.setPen(QPen(QColor::fromRgba(grid), 1));
+        for (int x : columns)
+            p.drawLine(x, 10, x, kH - 8);
+        for (int y : rows)
+            p.drawLine(40, y, kW - 5, y);
+        p.end();
+        QVERIFY(theirs.pixel(17, 50) != background.pixel(17, 50));
+        QVERIFY(theirs.pixel(100, 73) != background.pixel(100, 73));
+        for (int y = 0; y < kH; ++y)
+            for (int x = 0; x < kW; ++x)
+                if (ours.pixel(x, y) != theirs.pixel(x, y))
+                    QFAIL(qPrintable(QStringLiteral("(%1, %2): %3 against the painter's %4")
+                                         .arg(x).arg(y).arg(ours.pixel(x, y), 8, 16).arg(theirs.pixel(x, y), 8, 16)));
+    }
+
     void farOffTheLayerIsClipped()
     {
         QImage image = Blank(1.0);

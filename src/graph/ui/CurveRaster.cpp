@@ -1,5 +1,7 @@
 #include "graph/ui/CurveRaster.h"
 
+#include <QPainter>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -134,6 +136,44 @@ void StrokeCurve(QImage& layer, const float* ys, int n, float x0, float width, Q
         *top = y - extent;
         *bottom = y + extent;
     });
+}
+
+void DrawGridLines(QImage& layer, const int* columns, int columnCount, int top, int bottom, const int* rows,
+                   int rowCount, int left, int right, QRgb argb)
+{
+    if (layer.isNull() || qAlpha(argb) == 0)
+        return;
+    if (layer.devicePixelRatio() != 1.0 || layer.format() != QImage::Format_ARGB32_Premultiplied) {
+        QPainter p(&layer);
+        p.setPen(QPen(QColor::fromRgba(argb), 1));
+        for (int i = 0; i < columnCount; ++i)
+            p.drawLine(columns[i], top, columns[i], bottom);
+        for (int i = 0; i < rowCount; ++i)
+            p.drawLine(left, rows[i], right, rows[i]);
+        return;
+    }
+    const std::uint32_t colour = qPremultiply(argb);
+    const int width = layer.width();
+    const int height = layer.height();
+    const int firstRow = std::max(0, std::min(top, bottom));
+    const int lastRow = std::min(height - 1, std::max(top, bottom));
+    for (int i = 0; i < columnCount; ++i) {
+        const int x = columns[i];
+        if (x < 0 || x >= width)
+            continue;
+        for (int y = firstRow; y <= lastRow; ++y)
+            Blend(reinterpret_cast<std::uint32_t*>(layer.scanLine(y)) + x, colour, 255);
+    }
+    const int firstColumn = std::max(0, std::min(left, right));
+    const int lastColumn = std::min(width - 1, std::max(left, right));
+    for (int i = 0; i < rowCount; ++i) {
+        const int y = rows[i];
+        if (y < 0 || y >= height)
+            continue;
+        auto* line = reinterpret_cast<std::uint32_t*>(layer.scanLine(y));
+        for (int x = firstColumn; x <= lastColumn; ++x)
+            Blend(line + x, colour, 255);
+    }
 }
 
 } // namespace vt

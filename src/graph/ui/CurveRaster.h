@@ -21,4 +21,12 @@ void FillCurveToLine(QImage& layer, const float* ys, int n, float x0, float line
 // The polyline through the points with a pen `width` pixels wide and flat ends.
 void StrokeCurve(QImage& layer, const float* ys, int n, float x0, float width, QRgb argb);
 
+// One-pixel grid lines, as the painter draws them with a one-pixel pen and no
+// antialiasing: vertical lines at `columns` from row `top` to row `bottom`, then
+// horizontal lines at `rows` from column `left` to column `right` (ends included). The
+// painter blends such lines a pixel span at a time; here they cost a few microseconds.
+// A layer with a device pixel ratio other than 1 is drawn with the painter.
+void DrawGridLines(QImage& layer, const int* columns, int columnCount, int top, int bottom, const int* rows,
+                   int rowCount, int left, int right, QRgb argb);
+
 } // namespace vt

@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <iterator>
 
 namespace vt {
 namespace {
@@ -105,6 +106,8 @@ ResponseGraph::ResponseGraph(ParamStore& store, SkinImages& skin, QWidget* paren
     for (int k = 0; k < kBandSlotCount; ++k)
         table_.sInfo[k].curveRow = static_cast<std::uint8_t>(k);
     AttachGraphAccessibility(this);
+    // The panel is the largest image of the window: decoded while the rest is built.
+    skin_.Prefetch(kPanelImageId);
 }
 
 ResponseGraph::~ResponseGraph() = default;
@@ -474,15 +477,16 @@ void ResponseGraph::DrawBackground()
     backgroundLayer_.fill(Qt::black);
     QPainter p(&backgroundLayer_);
     DrawImage(skin_, p, kPanelImageId, 0, 0, geom_.GraphWidth, geom_.GraphHeight);
-    p.setPen(QPen(QColor::fromRgba(kGridArgb), 1));
-    for (float hz : kGridHz) {
-        const int x = RoundToInt(geom_.FrequencyToX(hz));
-        p.drawLine(x, GraphGeometry::kPlotTop, x, geom_.PlotBottom);
-    }
-    for (float db : kGridDb) {
-        const int y = RoundToInt(geom_.DbToY(db));
-        p.drawLine(GraphGeometry::kPlotLeft, y, geom_.PlotRight, y);
-    }
+    int columns[std::size(kGridHz)];
+    for (std::size_t i = 0; i < std::size(kGridHz); ++i)
+        columns[i] = RoundToInt(geom_.FrequencyToX(kGridHz[i]));
+    int rows[std::size(kGridDb)];
+    for (std::size_t i = 0; i < std::size(kGridDb); ++i)
+        rows[i] = RoundToInt(geom_.DbToY(kGridDb[i]));
+    p.end();
+    DrawGridLines(backgroundLayer_, columns, int(std::size(columns)), GraphGeometry::kPlotTop, geom_.PlotBottom, rows,
+                  int(std::size(rows)), GraphGeometry::kPlotLeft, geom_.PlotRight, kGridArgb);
+    p.begin(&backgroundLayer_);
     const float labelY = geom_.DbToY(-25.5f);
     // The skin's text face at its drawing size, to keep the last label inside the plot: on a
     // narrow graph "20KHz" would otherwise run past the right edge and be cut.
