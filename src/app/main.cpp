@@ -74,6 +74,8 @@ int main(int argc, char** argv)
     auto store = std::make_unique<vt::ParamStore>();
     vt::SkinImages skin;
     skin.LoadSkinImages();
+    // Decoded on a worker while the window is built: the first page finds its images ready.
+    skin.PrefetchAll();
     // The menu visibility settings: the catalogue, its flags, and the hidden addresses derived
     // from them, which the controls and the graph read. Everything is shown until the user hides it.
     const vt::NameCatalogue catalogue = vt::BuildNameCatalogue();

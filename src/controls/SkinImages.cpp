@@ -2,6 +2,7 @@
 
 #include "common/FontFaces.h"
 #include "common/Rounding.h"
+#include "controls/SkinDecoder.h"
 
 #include <QFile>
 #include <QFont>
@@ -11,7 +12,7 @@
 #include <QPainter>
 #include <QStringList>
 
-#include <algorithm>
+#include <optional>
 
 // The generated skin is compiled into this static library; naming its initialiser
 // here keeps the linker from dropping it.
@@ -21,6 +22,9 @@ static void InitSkinResources()
 }
 
 namespace vt {
+
+SkinImages::SkinImages() = default;
+SkinImages::~SkinImages() = default;
 
 void SkinImages::LoadSkinImages()
 {
@@ -66,11 +70,20 @@ void SkinImages::Prefetch(int id)
     const int slot = id - kSkinFirstId;
     if (slot < 0 || slot >= kSkinSlotCount || !loaded_ || decoded_[slot])
         return;
-    for (const auto& pending : prefetching_)
-        if (pending.first == id)
-            return;
-    // The resource is looked up here; the worker only decodes.
-    prefetching_.emplace_back(id, std::async(std::launch::async, &SkinImages::Decode, source(id)));
+    if (!decoder_)
+        decoder_ = std::make_unique<SkinDecoder>([this](int id) { return Decode(source(id)); });
+    decoder_->Queue(id, true);
+}
+
+void SkinImages::PrefetchAll()
+{
+    if (!loaded_)
+        return;
+    if (!decoder_)
+        decoder_ = std::make_unique<SkinDecoder>([this](int id) { return Decode(source(id)); });
+    for (int slot = 0; slot < kSkinSlotCount; ++slot)
+        if (!decoded_[slot])
+            decoder_->Queue(kSkinFirstId + slot, false);
 }
 
 const QImage& SkinImages::image(int id) const
@@ -83,14 +96,8 @@ const QImage& SkinImages::image(int id) const
     if (decoded_[slot])
         return img;
     decoded_[slot] = true;
-    const auto pending = std::find_if(prefetching_.begin(), prefetching_.end(),
-                                      [id](const auto& p) { return p.first == id; });
-    if (pending != prefetching_.end()) {
-        img = pending->second.get();
-        prefetching_.erase(pending);
-    } else {
-        img = Decode(source(id));
-    }
+    std::optional<QImage> prefetched = decoder_ ? decoder_->Take(id) : std::nullopt;
+    img = prefetched ? std::move(*prefetched) : Decode(source(id));
     return img;
 }
 

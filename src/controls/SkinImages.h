@@ -5,24 +5,31 @@
 #include <QString>
 
 #include <array>
-#include <future>
-#include <utility>
-#include <vector>
+#include <memory>
 
 class QPainter;
 
 namespace vt {
+
+class SkinDecoder;
 
 constexpr int kSkinFirstId = 101;
 constexpr int kSkinSlotCount = 400;  // ids 101 .. 500
 
 // Every skin image, from the program's resources (":/skin/<id>.png", with "@2x" variants for
 // high-density screens), each decoded the first time something asks for it and kept for the
-// whole run: the first page needs a small part of them, and start-up does not wait for the rest.
-// One object, owned by the program and handed to every skinned control and the graph; used on
-// the GUI thread only (a prefetch's worker decodes into its own image and hands it over).
+// whole run: start-up does not wait for images the first page does not draw. The program
+// has them decoded on a worker thread while it builds its window (PrefetchAll), so that the
+// first page finds most of them ready. One object, owned by the program and handed to every
+// skinned control and the graph; used on the GUI thread only (the worker decodes into images
+// of its own and hands them over).
 class SkinImages {
 public:
+    SkinImages();
+    ~SkinImages();
+    SkinImages(const SkinImages&) = delete;
+    SkinImages& operator=(const SkinImages&) = delete;
+
     // Chooses the density the first time (the "@2x" images when a screen of the running
     // application is of high density); later calls return at once.
     void LoadSkinImages();
@@ -32,10 +39,12 @@ public:
 
     // Empty image for an id without a resource. A "@2x" image carries device pixel ratio 2.
     const QImage& image(int id) const;
-    // Starts decoding an image the window is about to draw on a worker thread, so that a
-    // large image is ready by the time it is first drawn; image() takes the result (and
-    // waits for it when asked sooner). Nothing happens before LoadSkinImages.
+    // Has the worker decode an image ahead of the others queued (a large image the window is
+    // about to draw), or every image in id order. image() takes the worker's result, waits
+    // for the one it is decoding, and decodes one still queued itself. Nothing happens
+    // before LoadSkinImages.
     void Prefetch(int id);
+    void PrefetchAll();
     // Size in logical pixels (the catalogue's size whatever the density), 0 when empty.
     // Read from the image's header when it has not been decoded yet: controls size
     // themselves by images they may never paint.
@@ -59,8 +68,8 @@ private:
     mutable std::array<QImage, kSkinSlotCount> images_;
     // Logical sizes known without decoding; invalid until asked for.
     mutable std::array<QSize, kSkinSlotCount> sizes_{};
-    // Decodings under way on worker threads, by id.
-    mutable std::vector<std::pair<int, std::future<QImage>>> prefetching_;
+    // The worker of the prefetches (last: it goes first, before what it reads).
+    std::unique_ptr<SkinDecoder> decoder_;
 };
 
 // Id texts are decimal ("137"); an id outside 101 .. 500 draws nothing.

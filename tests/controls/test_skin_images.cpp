@@ -185,10 +185,10 @@ private slots:
             SkinImages plain;
             ahead.LoadSkinImages(ratio);
             plain.LoadSkinImages(ratio);
+            ahead.PrefetchAll();
             for (int id : {303, 182, 395})
                 ahead.Prefetch(id);
-            ahead.Prefetch(303);
-            for (int id : {303, 182, 395}) {
+            for (int id : {303, 182, 395, 101, 137, 394}) {
                 QCOMPARE(ahead.image(id), plain.image(id));
                 QCOMPARE(ahead.image(id).devicePixelRatio(), plain.image(id).devicePixelRatio());
                 QCOMPARE(ahead.image(id).format(), plain.image(id).format());

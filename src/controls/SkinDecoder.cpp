@@ -1,0 +1,78 @@
+#include "controls/SkinDecoder.h"
+
+#include <utility>
+
+namespace vt {
+
+SkinDecoder::SkinDecoder(std::function<QImage(int id)> decode)
+    : decode_(std::move(decode))
+{
+}
+
+SkinDecoder::~SkinDecoder()
+{
+    {
+        const std::lock_guard lock(mutex_);
+        stopping_ = true;
+    }
+    changed_.notify_all();
+    if (worker_.joinable())
+        worker_.join();
+}
+
+void SkinDecoder::Queue(int id, bool first)
+{
+    {
+        const std::lock_guard lock(mutex_);
+        const auto [entry, added] = entries_.try_emplace(id);
+        if (!added && !(first && entry->second.state == State::Queued))
+            return;
+        // Moved to the front, an id's later place in the queue is skipped as no longer queued.
+        if (first)
+            queue_.push_front(id);
+        else
+            queue_.push_back(id);
+        if (!worker_.joinable())
+            worker_ = std::thread(&SkinDecoder::Run, this);
+    }
+    changed_.notify_all();
+}
+
+std::optional<QImage> SkinDecoder::Take(int id)
+{
+    std::unique_lock lock(mutex_);
+    const auto it = entries_.find(id);
+    if (it == entries_.end())
+        return std::nullopt;
+    Entry& entry = it->second;
+    changed_.wait(lock, [&entry] { return entry.state != State::Decoding; });
+    const State was = entry.state;
+    entry.state = State::Taken;
+    if (was != State::Done)
+        return std::nullopt;
+    return std::exchange(entry.image, QImage());
+}
+
+void SkinDecoder::Run()
+{
+    std::unique_lock lock(mutex_);
+    for (;;) {
+        changed_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
+        if (stopping_)
+            return;
+        const int id = queue_.front();
+        queue_.pop_front();
+        Entry& entry = entries_[id];
+        if (entry.state != State::Queued)
+            continue;
+        entry.state = State::Decoding;
+        lock.unlock();
+        QImage image = decode_(id);
+        lock.lock();
+        entry.image = std::move(image);
+        entry.state = State::Done;
+        changed_.notify_all();
+    }
+}
+
+} // namespace vt
