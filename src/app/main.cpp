@@ -41,10 +41,19 @@
 #include <QTextStream>
 #include <QTimer>
 
+#include <future>
 #include <memory>
 
 int main(int argc, char** argv)
 {
+    // The parameter store's tables (over a megabyte of fresh memory) are made and filled with
+    // defaults on a worker while the application connects to the display; the main window's
+    // load step fills them with defaults again, then at no cost.
+    auto storeAhead = std::async(std::launch::async, [] {
+        auto made = std::make_unique<vt::ParamStore>();
+        made->BuildDefaults();
+        return made;
+    });
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Veltrane"));
 
@@ -65,13 +74,15 @@ int main(int argc, char** argv)
     options.addOption(screenshot);
     options.addOption(screenshots);
     options.addOption(startupProbe);
+    // --help and a wrong option end the program here: nothing may still run beside it.
+    storeAhead.wait();
     options.process(app);
     // The main window's layout is parsed on a worker while the frame is built.
     vt::WindowLayoutReadAhead mainLayout(vt::frmEQ::LayoutFolder());
     // Skinned controls and the graph answer screen readers and automation.
     vt::InstallControlAccessibility();
 
-    auto store = std::make_unique<vt::ParamStore>();
+    auto store = storeAhead.get();
     vt::SkinImages skin;
     skin.LoadSkinImages();
     // Decoded on a worker while the window is built: the first page finds its images ready.

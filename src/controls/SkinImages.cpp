@@ -65,13 +65,23 @@ QImage SkinImages::Decode(const Source& from)
     return img;
 }
 
+void SkinImages::startDecoder()
+{
+    if (decoder_)
+        return;
+    // The image format plugins are looked up here, on the GUI thread: the lookup matches file
+    // name patterns, and a pattern matched on a worker thread crashes a MinGW build when that
+    // thread ends.
+    QImageReader::supportedImageFormats();
+    decoder_ = std::make_unique<SkinDecoder>([this](int id) { return Decode(source(id)); });
+}
+
 void SkinImages::Prefetch(int id)
 {
     const int slot = id - kSkinFirstId;
     if (slot < 0 || slot >= kSkinSlotCount || !loaded_ || decoded_[slot])
         return;
-    if (!decoder_)
-        decoder_ = std::make_unique<SkinDecoder>([this](int id) { return Decode(source(id)); });
+    startDecoder();
     decoder_->Queue(id, true);
 }
 
@@ -79,8 +89,7 @@ void SkinImages::PrefetchAll()
 {
     if (!loaded_)
         return;
-    if (!decoder_)
-        decoder_ = std::make_unique<SkinDecoder>([this](int id) { return Decode(source(id)); });
+    startDecoder();
     for (int slot = 0; slot < kSkinSlotCount; ++slot)
         if (!decoded_[slot])
             decoder_->Queue(kSkinFirstId + slot, false);

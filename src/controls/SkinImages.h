@@ -60,6 +60,7 @@ private:
     Source source(int id) const;
     QSize logicalSize(int id) const;
     static QImage Decode(const Source& from);
+    void startDecoder();
 
     bool loaded_ = false;
     bool highDensity_ = false;

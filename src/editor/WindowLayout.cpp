@@ -395,7 +395,12 @@ bool ParseWindowLayout(const QByteArray& json, const QString& source, WindowLayo
 bool ReadWindowLayout(const QString& folder, WindowLayout* layout, QString* error)
 {
     const QDir dir(folder);
-    const QStringList files = dir.entryList({QStringLiteral("*.json")}, QDir::Files, QDir::Name);
+    // Filtered by hand: a name filter is a wildcard pattern, and a pattern on a worker thread
+    // (the main window's layout is read on one) crashes a MinGW build when the thread ends.
+    QStringList files;
+    for (const QString& name : dir.entryList(QDir::Files, QDir::Name))
+        if (name.endsWith(QLatin1String(".json"), Qt::CaseInsensitive))
+            files << name;
     if (files.isEmpty()) {
         *error = QStringLiteral("%1: no layout files").arg(folder);
         return false;
