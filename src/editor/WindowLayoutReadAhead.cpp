@@ -12,13 +12,6 @@ WindowLayoutReadAhead::WindowLayoutReadAhead(const QString& folder)
     });
 }
 
-WindowLayoutReadAhead::~WindowLayoutReadAhead()
-{
-    // A layout nobody took: the worker still finishes before its strings go away.
-    if (result_.valid())
-        result_.wait();
-}
-
 bool WindowLayoutReadAhead::Take(const QString& folder, WindowLayout* layout, QString* error)
 {
     if (folder != folder_ || !result_.valid())

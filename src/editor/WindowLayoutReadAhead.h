@@ -9,12 +9,12 @@
 namespace vt {
 
 // A window's layout read on a worker thread while the program does other work (the main
-// window's is read while the application connects to the display): the window takes it
-// when it builds its controls, waiting only for what is not read yet.
+// window's is read while the frame is built): the window takes it when it builds its
+// controls, waiting only for what is not read yet. A layout nobody took is still waited
+// for on destruction (a future of std::async does so).
 class WindowLayoutReadAhead {
 public:
     explicit WindowLayoutReadAhead(const QString& folder);
-    ~WindowLayoutReadAhead();
     WindowLayoutReadAhead(const WindowLayoutReadAhead&) = delete;
     WindowLayoutReadAhead& operator=(const WindowLayoutReadAhead&) = delete;
 
