@@ -27,6 +27,7 @@
 #include "link/ui/LinkTraceControl.h"
 #include "link/UsbComm.h"
 #include "model/ParamStore.h"
+#include "platform/StartupAhead.h"
 #include "presets/SavePresetFlow.h"
 #include "presets/ui/ModeLibraryWindow.h"
 #include "presets/ui/QtPresetDialogs.h"
@@ -46,9 +47,12 @@
 
 int main(int argc, char** argv)
 {
+    // The desktop's font configuration is read on a worker while the libraries and the
+    // application start, rather than on the first text the window measures.
+    auto fontsAhead = vt::platform::ReadFontConfigurationAhead();
     // The parameter store's tables (over a megabyte of fresh memory) are made and filled with
     // defaults on a worker while the application connects to the display; the main window's
-    // load step fills them with defaults again, then at no cost.
+    // load step keeps them.
     auto storeAhead = std::async(std::launch::async, [] {
         auto made = std::make_unique<vt::ParamStore>();
         made->BuildDefaults();
@@ -76,7 +80,11 @@ int main(int argc, char** argv)
     options.addOption(startupProbe);
     // --help and a wrong option end the program here: nothing may still run beside it.
     storeAhead.wait();
+    fontsAhead.wait();
     options.process(app);
+    // The session bus (which the first window's accessibility and menu bar look for) is
+    // connected on a worker while the window is built.
+    auto busAhead = vt::platform::ConnectSessionBusAhead();
     // The main window's layout is parsed on a worker while the frame is built.
     vt::WindowLayoutReadAhead mainLayout(vt::frmEQ::LayoutFolder());
     // Skinned controls and the graph answer screen readers and automation.
@@ -100,7 +108,7 @@ int main(int argc, char** argv)
     auto framePtr = std::make_unique<vt::mdiMain>(*store);
     vt::mdiMain& frame = *framePtr;
     vt::MessageBoxNotifier notifier(&frame);
-    auto* window = new vt::frmEQ({*store, notifier, skin, dataFolder, &hidden, &mainLayout});
+    auto* window = new vt::frmEQ({*store, notifier, skin, dataFolder, &hidden, &mainLayout, true});
     frame.LoadMainWindow(window);
 
     // The processor on USB (or the emulator's virtual device) and the link with it.

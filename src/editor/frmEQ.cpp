@@ -226,8 +226,10 @@ void frmEQ::Load(const QSize& screenSize)
         QDir().mkpath(QDir(services_.programFolder).filePath(QStringLiteral("Tarvo")));
     // 4. A built program never switches the device simulator on.
     // 5. Page containers and the graph area were placed by createChildren.
-    // 8. Parameter defaults and the group table.
-    store.BuildDefaults();
+    // 8. Parameter defaults and the group table (already there when the program built them
+    // ahead: rewriting the tables would cost their pages a second time).
+    if (!services_.storeHasDefaults)
+        store.BuildDefaults();
     // 9. Every tagged control gets its address.
     BindTags(controls_);
     // 11. Shared state.

@@ -50,6 +50,9 @@ public:
         const HiddenFlagTable* hidden = nullptr;
         // The window's layout as read ahead by the program; null: read when the window is built.
         WindowLayoutReadAhead* layoutAhead = nullptr;
+        // The store comes with its defaults and group table built and nothing written since
+        // (the program builds them while it starts): the load step keeps them.
+        bool storeHasDefaults = false;
     };
 
     // The folder of the window's layout (for reading it ahead).
