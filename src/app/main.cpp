@@ -104,11 +104,13 @@ int main(int argc, char** argv)
     vt::CommLog commLog;
     const QString dataFolder = vt::ProgramDataFolder(QCoreApplication::applicationDirPath());
 
-    // The frame (and the main window in it) goes before the link it calls into.
+    // The main window and the frame it goes into, before the link they call into. The window is
+    // built first: the frame's menu bar asks for the session bus, which is still being connected.
+    vt::MessageBoxNotifier notifier;
+    auto* window = new vt::frmEQ({*store, notifier, skin, dataFolder, &hidden, &mainLayout, true});
     auto framePtr = std::make_unique<vt::mdiMain>(*store);
     vt::mdiMain& frame = *framePtr;
-    vt::MessageBoxNotifier notifier(&frame);
-    auto* window = new vt::frmEQ({*store, notifier, skin, dataFolder, &hidden, &mainLayout, true});
+    notifier.setParent(&frame);
     frame.LoadMainWindow(window);
 
     // The processor on USB (or the emulator's virtual device) and the link with it.

@@ -3,6 +3,7 @@
 #include "common/FontFaces.h"
 #include "common/Rounding.h"
 #include "controls/SkinDecoder.h"
+#include "platform/WorkerThreads.h"
 
 #include <QFile>
 #include <QFont>
@@ -11,6 +12,7 @@
 #include <QImageReader>
 #include <QPainter>
 #include <QStringList>
+#include <QtEndian>
 
 #include <optional>
 
@@ -22,6 +24,29 @@ static void InitSkinResources()
 }
 
 namespace vt {
+
+namespace {
+
+// The pixel size in a PNG file's header (its first chunk, IHDR), or an invalid size for
+// anything else. Qt's image reader would tell it too, but its first use looks up every image
+// format plugin, which the window need not wait for.
+QSize PngHeaderSize(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray head = file.read(24);
+    if (head.size() < 24 || !head.startsWith(QByteArrayView("\x89PNG\r\n\x1a\n", 8)) || head.mid(12, 4) != "IHDR")
+        return {};
+    const quint32 width = qFromBigEndian<quint32>(head.constData() + 16);
+    const quint32 height = qFromBigEndian<quint32>(head.constData() + 20);
+    constexpr quint32 kLargest = 1 << 16;
+    if (width == 0 || height == 0 || width > kLargest || height > kLargest)
+        return {};
+    return QSize(int(width), int(height));
+}
+
+} // namespace
 
 SkinImages::SkinImages() = default;
 SkinImages::~SkinImages() = default;
@@ -69,10 +94,10 @@ void SkinImages::startDecoder()
 {
     if (decoder_)
         return;
-    // The image format plugins are looked up here, on the GUI thread: the lookup matches file
-    // name patterns, and a pattern matched on a worker thread crashes a MinGW build when that
-    // thread ends.
-    QImageReader::supportedImageFormats();
+    // Where a worker may not match file name patterns, the image format plugins (whose lookup
+    // matches them) are looked up here, on the GUI thread, before the worker decodes.
+    if (!platform::WorkersMayMatchPatterns())
+        QImageReader::supportedImageFormats();
     decoder_ = std::make_unique<SkinDecoder>([this](int id) { return Decode(source(id)); });
 }
 
@@ -127,7 +152,7 @@ QSize SkinImages::logicalSize(int id) const
         return size;
     }
     const Source from = source(id);
-    const QSize pixels = from.path.isEmpty() ? QSize() : QImageReader(from.path).size();
+    const QSize pixels = from.path.isEmpty() ? QSize() : PngHeaderSize(from.path);
     // A header that does not tell its size: decode, as drawing would.
     if (!from.path.isEmpty() && !pixels.isValid()) {
         image(id);

@@ -1,7 +1,5 @@
 #include "link/VirtualHidConnection.h"
 
-#include <QLocalSocket>
-
 #include <algorithm>
 #include <chrono>
 
@@ -11,31 +9,21 @@ VirtualHidConnection::VirtualHidConnection() = default;
 
 VirtualHidConnection::~VirtualHidConnection()
 {
-    io_.Run([this] {
-        if (socket_)
-            socket_->abort();
-    });
-    io_.Stop();  // deletes the socket on its thread
+    io_.Run([this] { stream_.Abort(); });
+    io_.Stop();
 }
 
 bool VirtualHidConnection::Open(const QString& serverName, int timeoutMs)
 {
     bool connected = false;
     io_.Run([&] {
-        socket_ = new QLocalSocket(io_.Context());
-        QObject::connect(socket_, &QLocalSocket::readyRead, socket_, [this] { OnReadable(); });
-        QObject::connect(socket_, &QLocalSocket::disconnected, socket_, [this] { MarkClosed(); });
-        QObject::connect(socket_, &QLocalSocket::errorOccurred, socket_, [this](QLocalSocket::LocalSocketError) {
-            if (socket_->state() != QLocalSocket::ConnectedState)
-                MarkClosed();
-        });
-        QObject::connect(socket_, &QLocalSocket::bytesWritten, socket_,
-                         [this](qint64 written) { unwritten_ -= written; });
-        socket_->connectToServer(serverName);
-        connected = socket_->waitForConnected(timeoutMs);
-        // The device may have greeted already: take it before the first Next waits.
-        if (connected && socket_->bytesAvailable() > 0)
-            OnReadable();
+        connected = stream_.Connect(serverName, timeoutMs);
+        if (!connected)
+            return;
+        // A greeting the device sent already is taken on the thread's next turn.
+        stream_.Start({[this](const QByteArray& bytes) { OnReceived(bytes); },
+                       [this](qint64 written) { unwritten_ -= written; }, [this] { MarkClosed(); }},
+                      io_.Context());
     });
     if (!connected)
         MarkClosed();
@@ -52,27 +40,17 @@ bool VirtualHidConnection::Send(const QByteArray& message)
     if (unwritten_ + message.size() > kMaxUnwritten) {
         // The device has stopped reading: writing on would only fill memory.
         MarkClosed();
-        io_.Post([this] {
-            if (socket_)
-                socket_->abort();
-        });
+        io_.Post([this] { stream_.Abort(); });
         return false;
     }
     unwritten_ += message.size();
-    io_.Post([this, message] {
-        if (!socket_ || socket_->state() != QLocalSocket::ConnectedState)
-            return;
-        socket_->write(message);
-        socket_->flush();  // out now, not on the next turn of the loop
-    });
+    // Out now as far as the device takes it, the rest as it reads.
+    io_.Post([this, message] { stream_.Write(message); });
     return true;
 }
 
-void VirtualHidConnection::OnReadable()
+void VirtualHidConnection::OnReceived(const QByteArray& bytes)
 {
-    const QByteArray bytes = socket_->readAll();
-    if (bytes.isEmpty())
-        return;
     bool overflow = false;
     {
         std::lock_guard lock(mutex_);
@@ -82,7 +60,7 @@ void VirtualHidConnection::OnReadable()
     arrived_.notify_all();
     if (overflow) {
         MarkClosed();
-        socket_->abort();
+        stream_.Abort();
     }
 }
 

@@ -1,11 +1,12 @@
 #pragma once
 
-// The host's end of one virtual device connection: a QLocalSocket owned by its own
+// The host's end of one virtual device connection: a local stream owned by its own
 // I/O thread. Other threads queue messages for the device and take the device's
 // messages as they arrive, waiting with a time-out that another thread can cut short.
 
 #include "link/IoThread.h"
 #include "link/VirtualHidProtocol.h"
+#include "platform/LocalStreamClient.h"
 
 #include <QByteArray>
 #include <QString>
@@ -13,8 +14,6 @@
 #include <atomic>
 #include <condition_variable>
 #include <mutex>
-
-class QLocalSocket;
 
 namespace vt {
 
@@ -43,11 +42,11 @@ public:
     void Interrupt();
 
 private:
-    void OnReadable();
+    void OnReceived(const QByteArray& bytes);
     void MarkClosed();
 
     IoThread io_;
-    QLocalSocket* socket_ = nullptr;  // lives on io_
+    platform::LocalStreamClient stream_;  // used on io_ once open
     std::mutex mutex_;
     std::condition_variable arrived_;
     vhid::MessageReader reader_;  // under mutex_

@@ -1,8 +1,7 @@
 #include "link/VirtualHidProtocol.h"
 
+#include "platform/LocalStreamClient.h"
 #include "platform/VirtualDeviceFolder.h"
-
-#include <QLocalSocket>
 
 #include <algorithm>
 
@@ -67,12 +66,9 @@ bool SocketIsListening(const QString& path)
 {
     if (!platform::IsDeviceEntry(path))
         return false;
-    QLocalSocket probe;
-    probe.connectToServer(platform::DeviceServerName(path));
-    // A local connect is answered at once; the wait only covers a busy Windows pipe.
-    const bool listening = probe.waitForConnected(1000);
-    probe.abort();
-    return listening;
+    platform::LocalStreamClient probe;
+    // A local connect is answered at once; the wait only covers a busy server.
+    return probe.Connect(platform::DeviceServerName(path), 1000);
 }
 
 QByteArray Message(char type, const QByteArray& data)

@@ -31,7 +31,7 @@ bool EnsureVirtualDeviceFolder(const QString& dir, QString* error = nullptr);
 bool IsDeviceEntry(const QString& path);
 // A name for a device about to listen at path: what its QLocalServer listens on.
 QString NewDeviceServerName(const QString& path);
-// The name a host gives QLocalSocket to reach the device whose entry is at path;
+// The name a host connects to (a local stream) to reach the device whose entry is at path;
 // empty when the entry names none.
 QString DeviceServerName(const QString& path);
 // Makes a device listening on serverName visible at path, after the server listens;
