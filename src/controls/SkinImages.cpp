@@ -245,16 +245,21 @@ QString SkinFontFamily()
     return family;
 }
 
+QFont SkinTextFont()
+{
+    QFont font(SkinFontFamily());
+    font.setPixelSize(12);
+    font.setHintingPreference(QFont::PreferFullHinting);
+    return font;
+}
+
 void DrawSkinText(QPainter& surface, const QString& text, QRgb argb, const QString& position, int cells)
 {
     const QStringList xy = position.split(QLatin1Char(','));
     const float x = xy.value(0).toFloat();
     const float y = xy.value(1).toFloat();
-    QFont font(SkinFontFamily());
-    font.setPixelSize(12);
-    font.setHintingPreference(QFont::PreferFullHinting);
     surface.save();
-    surface.setFont(font);
+    surface.setFont(SkinTextFont());
     surface.setPen(QColor::fromRgba(argb));
     const float left = cells > 0 ? x + (cells - text.size()) * 3.0f : x;
     // A generous box: the text never wraps or clips.

@@ -7,6 +7,7 @@
 #include <array>
 #include <memory>
 
+class QFont;
 class QPainter;
 
 namespace vt {
@@ -91,5 +92,8 @@ void DrawSkinText(QPainter& surface, const QString& text, QRgb argb, const QStri
 
 // The face standing in for the skin font on this machine.
 QString SkinFontFamily();
+// The face, size and hinting DrawSkinText draws with: measure text with it, so that the
+// measure fits the drawing (and both share one font engine).
+QFont SkinTextFont();
 
 } // namespace vt

@@ -36,46 +36,49 @@ bool FormControls::add(const ControlSpec& entry, SkinnedControl* control)
 {
     all.append({&entry, control});
     const int i = entry.index;
-    const QHash<QString, std::span<MBtnFlag*>> buttonArrays = {
-        {QStringLiteral("MyBTN"), MyBTN},
-        {QStringLiteral("OptionFBX"), OptionFBX},
-        {QStringLiteral("OptionFBX2"), OptionFBX2},
-        {QStringLiteral("MyMute"), MyMute},
-        {QStringLiteral("SingleMute"), SingleMute},
-        {QStringLiteral("cmdPage"), cmdPage},
-        {QStringLiteral("Command3"), Command3},
-        {QStringLiteral("cmdBassMode"), cmdBassMode},
-        {QStringLiteral("cmdBassAutoControl2"), cmdBassAutoControl2},
+    // Which member array or single member takes a control of each name; made once.
+    using ArrayOf = std::span<MBtnFlag*> (*)(FormControls&);
+    static const QHash<QString, ArrayOf> buttonArrays = {
+        {QStringLiteral("MyBTN"), [](FormControls& f) { return std::span<MBtnFlag*>(f.MyBTN); }},
+        {QStringLiteral("OptionFBX"), [](FormControls& f) { return std::span<MBtnFlag*>(f.OptionFBX); }},
+        {QStringLiteral("OptionFBX2"), [](FormControls& f) { return std::span<MBtnFlag*>(f.OptionFBX2); }},
+        {QStringLiteral("MyMute"), [](FormControls& f) { return std::span<MBtnFlag*>(f.MyMute); }},
+        {QStringLiteral("SingleMute"), [](FormControls& f) { return std::span<MBtnFlag*>(f.SingleMute); }},
+        {QStringLiteral("cmdPage"), [](FormControls& f) { return std::span<MBtnFlag*>(f.cmdPage); }},
+        {QStringLiteral("Command3"), [](FormControls& f) { return std::span<MBtnFlag*>(f.Command3); }},
+        {QStringLiteral("cmdBassMode"), [](FormControls& f) { return std::span<MBtnFlag*>(f.cmdBassMode); }},
+        {QStringLiteral("cmdBassAutoControl2"), [](FormControls& f) { return std::span<MBtnFlag*>(f.cmdBassAutoControl2); }},
     };
-    const QHash<QString, MBtnFlag**> buttons = {
-        {QStringLiteral("cmdRecordPage"), &cmdRecordPage},
-        {QStringLiteral("cmdConnectStatus"), &cmdConnectStatus},
-        {QStringLiteral("cmdByPass"), &cmdByPass},
-        {QStringLiteral("cmdReset"), &cmdReset},
-        {QStringLiteral("cmdUndo"), &cmdUndo},
-        {QStringLiteral("cmdRedo"), &cmdRedo},
-        {QStringLiteral("cmdTone"), &cmdTone},
-        {QStringLiteral("cmdModeCopy"), &cmdModeCopy},
-        {QStringLiteral("MBtnFlag1"), &MBtnFlag1},
-        {QStringLiteral("MBtnFlag2"), &MBtnFlag2},
-        {QStringLiteral("MBtnFlag3"), &MBtnFlag3},
-        {QStringLiteral("cmdBassAutoControl"), &cmdBassAutoControl},
-        {QStringLiteral("cmdMinForm"), &cmdMinForm},
-        {QStringLiteral("cmdExit"), &cmdExit},
+    static const QHash<QString, MBtnFlag* FormControls::*> buttons = {
+        {QStringLiteral("cmdRecordPage"), &FormControls::cmdRecordPage},
+        {QStringLiteral("cmdConnectStatus"), &FormControls::cmdConnectStatus},
+        {QStringLiteral("cmdByPass"), &FormControls::cmdByPass},
+        {QStringLiteral("cmdReset"), &FormControls::cmdReset},
+        {QStringLiteral("cmdUndo"), &FormControls::cmdUndo},
+        {QStringLiteral("cmdRedo"), &FormControls::cmdRedo},
+        {QStringLiteral("cmdTone"), &FormControls::cmdTone},
+        {QStringLiteral("cmdModeCopy"), &FormControls::cmdModeCopy},
+        {QStringLiteral("MBtnFlag1"), &FormControls::MBtnFlag1},
+        {QStringLiteral("MBtnFlag2"), &FormControls::MBtnFlag2},
+        {QStringLiteral("MBtnFlag3"), &FormControls::MBtnFlag3},
+        {QStringLiteral("cmdBassAutoControl"), &FormControls::cmdBassAutoControl},
+        {QStringLiteral("cmdMinForm"), &FormControls::cmdMinForm},
+        {QStringLiteral("cmdExit"), &FormControls::cmdExit},
     };
     if (entry.name == QLatin1String("MyScrollBar"))
         return Put(MyScrollBar, i, control);
     if (entry.name == QLatin1String("MyComboBox"))
         return Put(MyComboBox, i, control);
     if (const auto it = buttonArrays.constFind(entry.name); it != buttonArrays.constEnd()) {
+        const std::span<MBtnFlag*> array = (*it)(*this);
         auto* typed = qobject_cast<MBtnFlag*>(control);
-        if (!typed || i < 0 || i >= static_cast<int>(it->size()))
+        if (!typed || i < 0 || i >= static_cast<int>(array.size()))
             return false;
-        (*it)[static_cast<std::size_t>(i)] = typed;
+        array[static_cast<std::size_t>(i)] = typed;
         return true;
     }
     if (const auto it = buttons.constFind(entry.name); it != buttons.constEnd())
-        return PutSingle(**it, i, control);
+        return PutSingle(this->*(*it), i, control);
     return false;
 }
 

@@ -490,9 +490,7 @@ void ResponseGraph::DrawBackground()
     const float labelY = geom_.DbToY(-25.5f);
     // The skin's text face at its drawing size, to keep the last label inside the plot: on a
     // narrow graph "20KHz" would otherwise run past the right edge and be cut.
-    QFont labelFont(SkinFontFamily());
-    labelFont.setPixelSize(12);
-    const QFontMetricsF metrics(labelFont);
+    const QFontMetricsF metrics(SkinTextFont());
     for (const Label& l : kFrequencyLabels) {
         const QString text = QString::fromLatin1(l.text);
         const float rightmost = float(geom_.PlotRight - metrics.horizontalAdvance(text));
