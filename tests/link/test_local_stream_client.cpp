@@ -33,6 +33,22 @@ LocalStreamClient::Handlers Record(Seen& seen)
             [&seen](qint64 n) { seen.written += n; }, [&seen] { ++seen.closed; }};
 }
 
+// A server listening under a fresh name and a client connected to it; peer is the server's end.
+struct Pair {
+    QLocalServer server;
+    LocalStreamClient client;
+    QLocalSocket* peer = nullptr;
+
+    bool Open()
+    {
+        const QString name = UniqueName();
+        if (!server.listen(name) || !client.Connect(name, 1000) || !server.waitForNewConnection(2000))
+            return false;
+        peer = server.nextPendingConnection();
+        return peer != nullptr;
+    }
+};
+
 QByteArray Pattern(qsizetype size)
 {
     QByteArray bytes(size, '\0');
@@ -81,14 +97,10 @@ private slots:
     // that come in pieces, must still give every byte once and in order.
     void carriesBytesBothWaysInOrder()
     {
-        const QString name = UniqueName();
-        QLocalServer server;
-        QVERIFY(server.listen(name));
-        LocalStreamClient client;
-        QVERIFY(client.Connect(name, 1000));
-        QVERIFY(server.waitForNewConnection(2000));
-        QLocalSocket* peer = server.nextPendingConnection();
-        QVERIFY(peer);
+        Pair pair;
+        QVERIFY(pair.Open());
+        LocalStreamClient& client = pair.client;
+        QLocalSocket* peer = pair.peer;
 
         // The server greets before the client starts: the greeting is the first thing read.
         peer->write("hello");
@@ -121,13 +133,10 @@ private slots:
 
     void tellsOnceWhenTheServerCloses()
     {
-        const QString name = UniqueName();
-        QLocalServer server;
-        QVERIFY(server.listen(name));
-        LocalStreamClient client;
-        QVERIFY(client.Connect(name, 1000));
-        QVERIFY(server.waitForNewConnection(2000));
-        QLocalSocket* peer = server.nextPendingConnection();
+        Pair pair;
+        QVERIFY(pair.Open());
+        LocalStreamClient& client = pair.client;
+        QLocalSocket* peer = pair.peer;
         Seen seen;
         QObject context;
         client.Start(Record(seen), &context);
@@ -146,13 +155,10 @@ private slots:
     // it there: no handler runs after, and nothing breaks when the loop turns on.
     void abortFromAHandlerStopsEverything()
     {
-        const QString name = UniqueName();
-        QLocalServer server;
-        QVERIFY(server.listen(name));
-        LocalStreamClient client;
-        QVERIFY(client.Connect(name, 1000));
-        QVERIFY(server.waitForNewConnection(2000));
-        QLocalSocket* peer = server.nextPendingConnection();
+        Pair pair;
+        QVERIFY(pair.Open());
+        LocalStreamClient& client = pair.client;
+        QLocalSocket* peer = pair.peer;
         int calls = 0;
         QObject context;
         client.Start({[&](const QByteArray&) {
