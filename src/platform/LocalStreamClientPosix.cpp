@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/select.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -158,6 +159,8 @@ bool LocalStreamClient::Connect(const QString& serverName, int timeoutMs)
         const int error = errno;
         if (error == EINTR)
             continue;
+        if (error == EISCONN)
+            break;  // an interrupted attempt went through after all
         if (error == EAGAIN && !deadline.hasExpired()) {
             QThread::msleep(kBusyRetryMs);  // the server's queue is full: it takes one soon
             continue;
