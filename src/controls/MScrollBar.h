@@ -95,6 +95,7 @@ signals:
 
 protected:
     void paintStaticLayer(QPainter& painter) override;
+    bool hasStaticImages() const override { return true; }
     void paintMovingParts(QPainter& painter) override;
 
     void mousePressEvent(QMouseEvent* event) override;

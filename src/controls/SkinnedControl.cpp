@@ -66,17 +66,20 @@ void SkinnedControl::paintEvent(QPaintEvent*)
 {
     if (!surface_.ready)
         return;
-    const qreal dpr = devicePixelRatioF();
-    if (surface_.staticDirty || surface_.staticLayer.devicePixelRatio() != dpr || surface_.staticLayer.size() != size() * dpr) {
-        surface_.staticLayer = QPixmap(size() * dpr);
-        surface_.staticLayer.setDevicePixelRatio(dpr);
-        surface_.staticLayer.fill(Qt::transparent);
-        QPainter layer(&surface_.staticLayer);
-        paintStaticLayer(layer);
-        surface_.staticDirty = false;
-    }
     QPainter painter(this);
-    painter.drawPixmap(0, 0, surface_.staticLayer);
+    if (hasStaticImages()) {
+        const qreal dpr = devicePixelRatioF();
+        if (surface_.staticDirty || surface_.staticLayer.devicePixelRatio() != dpr
+            || surface_.staticLayer.size() != size() * dpr) {
+            surface_.staticLayer = QPixmap(size() * dpr);
+            surface_.staticLayer.setDevicePixelRatio(dpr);
+            surface_.staticLayer.fill(Qt::transparent);
+            QPainter layer(&surface_.staticLayer);
+            paintStaticLayer(layer);
+            surface_.staticDirty = false;
+        }
+        painter.drawPixmap(0, 0, surface_.staticLayer);
+    }
     paintMovingParts(painter);
 }
 

@@ -12,7 +12,8 @@ class SkinImages;
 
 // The drawing state of a skinned control. Qt composites the control over its parent, so
 // the "captured background" is the parent itself and the back buffer is Qt's own; what
-// remains is the ready flag and the static images, kept as one cached layer.
+// remains is the ready flag and the static images, kept as one cached layer by the controls
+// that have any (the sliders).
 struct SkinSurface {
     bool ready = false;        // set by BkGround_Init; nothing is drawn before
     bool staticDirty = true;   // the layer is redrawn at the next paint
@@ -24,7 +25,9 @@ struct SkinSurface {
 // drawing scheme. Qt composites a child widget over its parent and double-buffers the
 // window, so there is no need to capture the parent's pixels: the control keeps its
 // static images in a cached layer (made by BkGround_Init) and paints that layer and its
-// moving parts in paintEvent. Nothing is drawn before the first BkGround_Init.
+// moving parts in paintEvent. A control without static images (the buttons, the drop-down
+// lists) keeps no layer: an empty one would cost a bitmap and a copy for every control, at
+// the first picture above all. Nothing is drawn before the first BkGround_Init.
 class SkinnedControl : public QWidget {
     Q_OBJECT
 public:
@@ -54,6 +57,8 @@ protected:
     // Static images, drawn once per BkGround_Init (and again when the size, the screen
     // density or a property that changes them changes).
     virtual void paintStaticLayer(QPainter&) {}
+    // Whether paintStaticLayer draws anything: only then is the layer kept.
+    virtual bool hasStaticImages() const { return false; }
     virtual void paintMovingParts(QPainter& painter) = 0;
     void invalidateStaticLayer();
     // The control's pixel size is fixed by its form.
