@@ -67,7 +67,10 @@ void SkinnedControl::paintEvent(QPaintEvent*)
     if (!surface_.ready)
         return;
     QPainter painter(this);
-    if (hasStaticImages()) {
+    if (hasStaticImages() && !surface_.paintedOnce) {
+        surface_.paintedOnce = true;
+        paintStaticLayer(painter);
+    } else if (hasStaticImages()) {
         const qreal dpr = devicePixelRatioF();
         if (surface_.staticDirty || surface_.staticLayer.devicePixelRatio() != dpr
             || surface_.staticLayer.size() != size() * dpr) {

@@ -17,6 +17,7 @@ class SkinImages;
 struct SkinSurface {
     bool ready = false;        // set by BkGround_Init; nothing is drawn before
     bool staticDirty = true;   // the layer is redrawn at the next paint
+    bool paintedOnce = false;  // the first paint draws the static images without a layer
     QPixmap staticLayer;       // static images at the screen's pixel density
 };
 
@@ -27,7 +28,9 @@ struct SkinSurface {
 // static images in a cached layer (made by BkGround_Init) and paints that layer and its
 // moving parts in paintEvent. A control without static images (the buttons, the drop-down
 // lists) keeps no layer: an empty one would cost a bitmap and a copy for every control, at
-// the first picture above all. Nothing is drawn before the first BkGround_Init.
+// the first picture above all. The layer is made when a control paints a second time: most
+// are painted once when the window appears, where a layer would be fresh memory drawn and
+// copied for a single picture. Nothing is drawn before the first BkGround_Init.
 class SkinnedControl : public QWidget {
     Q_OBJECT
 public:

@@ -173,6 +173,33 @@ private slots:
         QVERIFY(!IsBlank(Render(s.get())));
     }
 
+    // The first picture draws the static images straight away, later ones from the layer
+    // made at the second paint: both give the same picture, for every form.
+    void firstAndLaterPicturesAgree_data()
+    {
+        QTest::addColumn<QVariantMap>("layout");
+        QTest::addColumn<int>("addr");
+        QTest::newRow("fader") << QVariantMap{{"ScrollBarType", 0}} << 2;
+        QTest::newRow("band strip") << QVariantMap{{"ScrollBarType", 1}, {"LabelID", 105}} << 3;
+        QTest::newRow("band strip, tall") << QVariantMap{{"ScrollBarType", 1}, {"EQNormalStyle", 1}} << 3;
+        QTest::newRow("horizontal") << QVariantMap{{"ScrollBarType", 2}, {"HScrollSize", 2}} << 785;
+        QTest::newRow("horizontal, type 3") << QVariantMap{{"ScrollBarType", 3}} << 785;
+        QTest::newRow("small") << QVariantMap{{"ScrollBarType", 4}} << 785;
+        QTest::newRow("knob") << QVariantMap{{"ScrollBarType", 5}} << 785;
+        QTest::newRow("level") << QVariantMap{{"ScrollBarType", 6}} << 785;
+        QTest::newRow("horizontal, type 7") << QVariantMap{{"ScrollBarType", 7}} << 785;
+    }
+    void firstAndLaterPicturesAgree()
+    {
+        QFETCH(QVariantMap, layout);
+        QFETCH(int, addr);
+        auto s = Make(layout, addr, 40);
+        const QImage first = Render(s.get());
+        QVERIFY(!IsBlank(first));
+        QCOMPARE(Render(s.get()), first);
+        QCOMPARE(Render(s.get()), first);
+    }
+
     void hiddenSliderDrawsNothing()
     {
         auto s = Make(QVariantMap{{"ScrollBarType", 2}, {"HScrollSize", 2}, {"TVisible", false}}, 785, 40);
