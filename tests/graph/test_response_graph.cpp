@@ -441,6 +441,25 @@ private slots:
         QCOMPARE(rig.sends[0].address, 0);
     }
 
+    // The first curves are drawn over the background in place; every later drawing starts
+    // from the background again: a band moved and moved back leaves the same picture.
+    void redrawnCurvesStartFromTheBackground()
+    {
+        GraphRig rig(0);
+        rig.build();
+        rig.graph->ComposeGraph();
+        const QImage first = rig.graph->composition().copy();
+        const int gain = rig.store->ParamTable[0][8].gain;
+        rig.store->ParamTable[0][8].gain = gain + 200;
+        rig.build();
+        rig.graph->ComposeGraph();
+        QVERIFY(rig.graph->composition() != first);
+        rig.store->ParamTable[0][8].gain = gain;
+        rig.build();
+        rig.graph->ComposeGraph();
+        QCOMPARE(rig.graph->composition(), first);
+    }
+
     void resizeRebuildsTheCurves()
     {
         GraphRig rig(0);

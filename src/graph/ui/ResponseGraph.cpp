@@ -145,7 +145,7 @@ void ResponseGraph::InitGraph()
 {
     const qreal ratio = devicePixelRatioF();
     if (width() == geom_.GraphWidth && height() == geom_.GraphHeight && ratio == layerRatio_
-        && !backgroundLayer_.isNull())
+        && !curvesLayer_.isNull())
         return;
     geom_.Init(width(), height());
     curves_.Resize(geom_.PointCount, geom_.PixelsPerDecade);
@@ -153,17 +153,20 @@ void ResponseGraph::InitGraph()
     curveYs_.resize(static_cast<std::size_t>(geom_.PointCount));
     ReleaseGraph();
     layerRatio_ = ratio;
-    backgroundLayer_ = MakeLayer(geom_.GraphWidth, geom_.GraphHeight, ratio);
     curvesLayer_ = MakeLayer(geom_.GraphWidth, geom_.GraphHeight, ratio);
     compositionLayer_ = MakeLayer(geom_.GraphWidth, geom_.GraphHeight, ratio);
     skin_.LoadSkinImages();
-    DrawBackground();
-    CopyLayer(backgroundLayer_, curvesLayer_);
-    CopyLayer(backgroundLayer_, compositionLayer_);
+    // The background goes straight into the curves layer, which the first curves are drawn
+    // onto; a layer of its own is made when the curves are redrawn (DrawOtherCurves). The
+    // window's first picture then costs two layers of fresh memory, not three.
+    DrawBackground(curvesLayer_);
+    curvesHoldBackgroundOnly_ = true;
+    CopyLayer(curvesLayer_, compositionLayer_);
 }
 
 void ResponseGraph::ReleaseGraph()
 {
+    curvesHoldBackgroundOnly_ = false;
     backgroundLayer_ = QImage();
     curvesLayer_ = QImage();
     compositionLayer_ = QImage();
@@ -471,11 +474,18 @@ void ResponseGraph::ResetPageBands()
 
 void ResponseGraph::DrawBackground()
 {
-    if (backgroundLayer_.isNull())
+    if (curvesLayer_.isNull())
         return;
+    if (backgroundLayer_.isNull())
+        backgroundLayer_ = MakeLayer(geom_.GraphWidth, geom_.GraphHeight, layerRatio_);
+    DrawBackground(backgroundLayer_);
+}
+
+void ResponseGraph::DrawBackground(QImage& layer)
+{
     // A fresh bitmap is black; the panel image covers it.
-    backgroundLayer_.fill(Qt::black);
-    QPainter p(&backgroundLayer_);
+    layer.fill(Qt::black);
+    QPainter p(&layer);
     DrawImage(skin_, p, kPanelImageId, 0, 0, geom_.GraphWidth, geom_.GraphHeight);
     int columns[std::size(kGridHz)];
     for (std::size_t i = 0; i < std::size(kGridHz); ++i)
@@ -484,9 +494,9 @@ void ResponseGraph::DrawBackground()
     for (std::size_t i = 0; i < std::size(kGridDb); ++i)
         rows[i] = RoundToInt(geom_.DbToY(kGridDb[i]));
     p.end();
-    DrawGridLines(backgroundLayer_, columns, int(std::size(columns)), GraphGeometry::kPlotTop, geom_.PlotBottom, rows,
+    DrawGridLines(layer, columns, int(std::size(columns)), GraphGeometry::kPlotTop, geom_.PlotBottom, rows,
                   int(std::size(rows)), GraphGeometry::kPlotLeft, geom_.PlotRight, kGridArgb);
-    p.begin(&backgroundLayer_);
+    p.begin(&layer);
     const float labelY = geom_.DbToY(-25.5f);
     // The skin's text face at its drawing size, to keep the last label inside the plot: on a
     // narrow graph "20KHz" would otherwise run past the right edge and be cut.
@@ -521,7 +531,13 @@ void ResponseGraph::DrawOtherCurves()
 {
     if (curvesLayer_.isNull())
         return;
-    CopyLayer(backgroundLayer_, curvesLayer_);
+    if (curvesHoldBackgroundOnly_) {
+        curvesHoldBackgroundOnly_ = false;
+    } else {
+        if (backgroundLayer_.isNull())
+            DrawBackground();
+        CopyLayer(backgroundLayer_, curvesLayer_);
+    }
     QPainter p(&curvesLayer_);
     p.setRenderHint(QPainter::Antialiasing);
     for (int k = 0; k < table_.SlotCount; ++k) {

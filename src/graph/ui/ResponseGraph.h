@@ -80,6 +80,7 @@ public:
     void RecordUndoCoalesced();
 
     // Drawing.
+    // Draws the background layer (made when missing).
     void DrawBackground();
     void DrawOtherCurves();
     void ComposeGraph();
@@ -138,6 +139,8 @@ private:
     // Writes into the active slot and, unless the parameter is per bass mode, the other one.
     template <typename Write>
     void storeWithSlotRule(int address, int perBassModeAddress, Write write);
+    // Panel, grid and labels onto a layer of the graph's size.
+    void DrawBackground(QImage& layer);
     void fillPoints(const float* values);
     void drawCurve(QPainter& p, const float* values, const QPen& pen);
     void drawMarkers(QPainter& p, int* anchorX, int* anchorY, bool* anchored);
@@ -155,9 +158,12 @@ private:
     qreal layerRatio_ = 1.0;
     BandTable table_;
     ResponseCurves curves_;
+    // Panel, grid and labels; made the first time the curves are redrawn.
     QImage backgroundLayer_;
     QImage curvesLayer_;
     QImage compositionLayer_;
+    // The curves layer holds the background and nothing else yet (just after InitGraph).
+    bool curvesHoldBackgroundOnly_ = false;
     std::vector<QPointF> points_;
     std::vector<float> curveYs_;
 
