@@ -1,5 +1,7 @@
 #include "controls/SkinDecoder.h"
 
+#include "platform/WorkerThreads.h"
+
 #include <utility>
 
 namespace vt {
@@ -55,6 +57,8 @@ std::optional<QImage> SkinDecoder::Take(int id)
 
 void SkinDecoder::Run()
 {
+    // Work ahead of need: the window being built and the display server come first.
+    platform::LowerCurrentThreadPriority();
     std::unique_lock lock(mutex_);
     for (;;) {
         changed_.wait(lock, [this] { return stopping_ || !queue_.empty(); });

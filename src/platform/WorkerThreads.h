@@ -9,4 +9,9 @@ namespace vt::platform {
 // worker crashes it when that thread ends, so such lookups are made on the GUI thread first.
 bool WorkersMayMatchPatterns();
 
+// For a worker doing work ahead of need (decoding images the window may draw later): the
+// calling thread gives way to the GUI thread and the display server whenever they want the
+// processor, while still getting a share of a busy one (it is never starved).
+void LowerCurrentThreadPriority();
+
 } // namespace vt::platform
