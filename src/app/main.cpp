@@ -27,6 +27,7 @@
 #include "link/ui/LinkTraceControl.h"
 #include "link/UsbComm.h"
 #include "model/ParamStore.h"
+#include "platform/HeapPages.h"
 #include "platform/StartupAhead.h"
 #include "presets/SavePresetFlow.h"
 #include "presets/ui/ModeLibraryWindow.h"
@@ -47,6 +48,8 @@
 
 int main(int argc, char** argv)
 {
+    // Before anything allocates much: the window's objects come from a heap of large pages.
+    vt::platform::UseLargePagesForTheHeap();
     // The desktop's font configuration is read on a worker while the libraries and the
     // application start, rather than on the first text the window measures.
     auto fontsAhead = vt::platform::ReadFontConfigurationAhead();
