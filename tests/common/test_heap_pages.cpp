@@ -51,6 +51,9 @@ class TestHeapPages : public QObject {
 private slots:
     void heapGrowsInLargePages()
     {
+#if !defined(Q_OS_LINUX)
+        QSKIP("only Linux backs ordinary memory with large pages");
+#endif
         if (!QFile::exists(QStringLiteral("/sys/kernel/mm/transparent_hugepage/enabled")))
             QSKIP("no large pages for ordinary memory on this system");
         if (kSanitizedAllocator)
