@@ -23,8 +23,9 @@ void UseLargePagesForTheHeap()
     // the top cannot hold makes the heap grow by the step now.
     constexpr std::size_t kBlock = 120 * 1024;
     const auto before = reinterpret_cast<std::uintptr_t>(sbrk(0));
-    void* blocks[8] = {};
-    for (void*& block : blocks) {
+    // Volatile: a compiler may otherwise leave out blocks that are only allocated and freed.
+    void* volatile blocks[8] = {};
+    for (void* volatile& block : blocks) {
         if (reinterpret_cast<std::uintptr_t>(sbrk(0)) != before)
             break;
         block = std::malloc(kBlock);
