@@ -6,7 +6,6 @@
 #include "model/ParamStore.h"
 
 #include <QHash>
-#include <span>
 
 namespace vt {
 namespace {
@@ -30,6 +29,13 @@ bool PutSingle(MBtnFlag*& slot, int index, SkinnedControl* control)
     return true;
 }
 
+// Puts a button into one of the form's button arrays, chosen by name from a table.
+template <auto Array>
+bool PutInArray(FormControls& form, int index, SkinnedControl* control)
+{
+    return Put(form.*Array, index, control);
+}
+
 } // namespace
 
 bool FormControls::add(const ControlSpec& entry, SkinnedControl* control)
@@ -37,17 +43,17 @@ bool FormControls::add(const ControlSpec& entry, SkinnedControl* control)
     all.append({&entry, control});
     const int i = entry.index;
     // Which member array or single member takes a control of each name; made once.
-    using ArrayOf = std::span<MBtnFlag*> (*)(FormControls&);
-    static const QHash<QString, ArrayOf> buttonArrays = {
-        {QStringLiteral("MyBTN"), [](FormControls& f) { return std::span<MBtnFlag*>(f.MyBTN); }},
-        {QStringLiteral("OptionFBX"), [](FormControls& f) { return std::span<MBtnFlag*>(f.OptionFBX); }},
-        {QStringLiteral("OptionFBX2"), [](FormControls& f) { return std::span<MBtnFlag*>(f.OptionFBX2); }},
-        {QStringLiteral("MyMute"), [](FormControls& f) { return std::span<MBtnFlag*>(f.MyMute); }},
-        {QStringLiteral("SingleMute"), [](FormControls& f) { return std::span<MBtnFlag*>(f.SingleMute); }},
-        {QStringLiteral("cmdPage"), [](FormControls& f) { return std::span<MBtnFlag*>(f.cmdPage); }},
-        {QStringLiteral("Command3"), [](FormControls& f) { return std::span<MBtnFlag*>(f.Command3); }},
-        {QStringLiteral("cmdBassMode"), [](FormControls& f) { return std::span<MBtnFlag*>(f.cmdBassMode); }},
-        {QStringLiteral("cmdBassAutoControl2"), [](FormControls& f) { return std::span<MBtnFlag*>(f.cmdBassAutoControl2); }},
+    using PutInto = bool (*)(FormControls&, int, SkinnedControl*);
+    static const QHash<QString, PutInto> buttonArrays = {
+        {QStringLiteral("MyBTN"), &PutInArray<&FormControls::MyBTN>},
+        {QStringLiteral("OptionFBX"), &PutInArray<&FormControls::OptionFBX>},
+        {QStringLiteral("OptionFBX2"), &PutInArray<&FormControls::OptionFBX2>},
+        {QStringLiteral("MyMute"), &PutInArray<&FormControls::MyMute>},
+        {QStringLiteral("SingleMute"), &PutInArray<&FormControls::SingleMute>},
+        {QStringLiteral("cmdPage"), &PutInArray<&FormControls::cmdPage>},
+        {QStringLiteral("Command3"), &PutInArray<&FormControls::Command3>},
+        {QStringLiteral("cmdBassMode"), &PutInArray<&FormControls::cmdBassMode>},
+        {QStringLiteral("cmdBassAutoControl2"), &PutInArray<&FormControls::cmdBassAutoControl2>},
     };
     static const QHash<QString, MBtnFlag* FormControls::*> buttons = {
         {QStringLiteral("cmdRecordPage"), &FormControls::cmdRecordPage},
@@ -69,14 +75,8 @@ bool FormControls::add(const ControlSpec& entry, SkinnedControl* control)
         return Put(MyScrollBar, i, control);
     if (entry.name == QLatin1String("MyComboBox"))
         return Put(MyComboBox, i, control);
-    if (const auto it = buttonArrays.constFind(entry.name); it != buttonArrays.constEnd()) {
-        const std::span<MBtnFlag*> array = (*it)(*this);
-        auto* typed = qobject_cast<MBtnFlag*>(control);
-        if (!typed || i < 0 || i >= static_cast<int>(array.size()))
-            return false;
-        array[static_cast<std::size_t>(i)] = typed;
-        return true;
-    }
+    if (const auto it = buttonArrays.constFind(entry.name); it != buttonArrays.constEnd())
+        return (*it)(*this, i, control);
     if (const auto it = buttons.constFind(entry.name); it != buttons.constEnd())
         return PutSingle(this->*(*it), i, control);
     return false;
