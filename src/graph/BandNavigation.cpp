@@ -4,14 +4,14 @@ namespace vt {
 namespace {
 
 template <typename Eligible>
-int Walk(const BandSlot* slots, int count, int selected, int direction, Eligible eligible)
+int Walk(const BandSlot* bands, int count, int selected, int direction, Eligible eligible)
 {
     if (count <= 0)
         return -1;
     int k = selected;
     for (int tries = 0; tries <= count; ++tries) {
         k = ((k + direction) % count + count) % count;
-        if (eligible(slots[k]))
+        if (eligible(bands[k]))
             return k;
     }
     return -1;
@@ -19,14 +19,14 @@ int Walk(const BandSlot* slots, int count, int selected, int direction, Eligible
 
 } // namespace
 
-int NextBand(const BandSlot* slots, int count, int selected)
+int NextBand(const BandSlot* bands, int count, int selected)
 {
-    return Walk(slots, count, selected, +1, [](const BandSlot& b) { return !b.bandOff && !b.hidden; });
+    return Walk(bands, count, selected, +1, [](const BandSlot& b) { return !b.bandOff && !b.hidden; });
 }
 
-int PreviousBand(const BandSlot* slots, int count, int selected)
+int PreviousBand(const BandSlot* bands, int count, int selected)
 {
-    return Walk(slots, count, selected, -1, [](const BandSlot& b) { return !b.bandOff; });
+    return Walk(bands, count, selected, -1, [](const BandSlot& b) { return !b.bandOff; });
 }
 
 } // namespace vt
