@@ -2,6 +2,7 @@
 
 #include "CommandAssembler.h"
 #include "UsbPipe.h"
+#include "common/OutsideFolder.h"
 
 #include "link/FrameCodec.h"
 #include "link/VirtualHidListener.h"
@@ -473,7 +474,7 @@ bool Emulator::Start(QString* error)
             return fail(why);
     }
 
-    const QString dir = options_.socketDir.isEmpty() ? vhid::DefaultSocketDir() : options_.socketDir;
+    const QString dir = options_.socketDir.isEmpty() ? vhid::DefaultSocketDir() : AbsoluteFolder(options_.socketDir);
     if (!vhid::EnsureSocketDir(dir, &why))
         return fail(why);
     path_ = dir + QLatin1Char('/') + vhid::SocketFileName(options_.vendorId, options_.productId, options_.name);

@@ -24,7 +24,8 @@ constexpr int kMinReportLength = 3;
 constexpr int kMaxReportLength = 4096;
 
 // $VELTRANE_VHID_DIR when set; else $XDG_RUNTIME_DIR/veltrane-vhid, or
-// /tmp/veltrane-vhid-<uid> when XDG_RUNTIME_DIR is unset (%TEMP%/veltrane-vhid on Windows).
+// /tmp/veltrane-vhid-<uid> when XDG_RUNTIME_DIR is unset (%TEMP%/veltrane-vhid on Windows);
+// always absolute (a relative name is taken from the working folder).
 QString DefaultSocketDir();
 // The folder exists, is a directory owned by this user and nobody else may write into it.
 // Sockets in any other folder could be planted by another user and are not trusted.

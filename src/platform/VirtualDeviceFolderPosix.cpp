@@ -1,5 +1,6 @@
 #include "platform/VirtualDeviceFolder.h"
 
+#include <QDir>
 #include <QFile>
 
 #include <cerrno>
@@ -13,21 +14,29 @@ namespace {
 
 QString ErrnoText() { return QString::fromLocal8Bit(std::strerror(errno)); }
 
+// $XDG_RUNTIME_DIR when it names a folder; a relative value is no folder at all (the
+// base directory rules say to ignore it), so the fallback under /tmp is used instead.
+QString RuntimeFolder()
+{
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    return QDir::isAbsolutePath(runtime) ? runtime : QString();
+}
+
 } // namespace
 
 QString DefaultVirtualDeviceFolder()
 {
-    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+    const QString runtime = RuntimeFolder();
     if (!runtime.isEmpty())
-        return QString::fromLocal8Bit(runtime) + QStringLiteral("/veltrane-vhid");
+        return runtime + QStringLiteral("/veltrane-vhid");
     return QStringLiteral("/tmp/veltrane-vhid-%1").arg(getuid());
 }
 
 QString DefaultDeviceLockFolder()
 {
-    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+    const QString runtime = RuntimeFolder();
     if (!runtime.isEmpty())
-        return QString::fromLocal8Bit(runtime) + QStringLiteral("/veltrane-locks");
+        return runtime + QStringLiteral("/veltrane-locks");
     return QStringLiteral("/tmp/veltrane-locks-%1").arg(getuid());
 }
 

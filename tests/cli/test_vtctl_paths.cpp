@@ -1,0 +1,76 @@
+// The paths vtctl is handed from outside, as a hostile neighbour would hand them: a
+// relative virtual device folder.
+
+#include "VtctlRun.h"
+#include "link/VirtualHidProtocol.h"
+
+#include <QDir>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+#include <vector>
+
+using namespace vt;
+
+class TestVtctlPaths : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir dir;
+    std::vector<std::unique_ptr<QProcess>> emulators;
+
+    QString path(const QString& name) const { return dir.filePath(name); }
+
+    // An emulator listening in folder; its other arguments as given.
+    bool startEmulator(const QString& folder, const QStringList& args)
+    {
+        QString why;
+        if (!vhid::EnsureSocketDir(folder, &why))
+            return false;
+        auto process = std::make_unique<QProcess>();
+        process->start(QStringLiteral(VELTRANE_EMULATOR_PATH), QStringList{"--socket-dir", folder} + args);
+        if (!process->waitForStarted())
+            return false;
+        // The socket path comes on standard output once the device listens.
+        const bool listening = QTest::qWaitFor([&] { return process->canReadLine(); }, 10000);
+        emulators.push_back(std::move(process));
+        return listening;
+    }
+
+private slots:
+    void cleanup()
+    {
+        for (auto& process : emulators) {
+            process->write("quit\n");
+            if (!process->waitForFinished(5000))
+                process->kill();
+        }
+        emulators.clear();
+    }
+
+    // A relative folder is the one below the working folder, checked and used alike: the
+    // same name below the temporary folder (where a local socket's relative name would be
+    // looked for) may hold somebody else's device.
+    void aRelativeDeviceFolderIsTheWorkingFolders()
+    {
+        const QString work = path(QStringLiteral("work"));
+        const QString temp = path(QStringLiteral("temp"));
+        QVERIFY(QDir().mkpath(work) && QDir().mkpath(temp));
+        QVERIFY(startEmulator(work + QStringLiteral("/relvh"), {"--name", "x", "--variant", "A", "--mode", "2"}));
+        QVERIFY(startEmulator(temp + QStringLiteral("/relvh"), {"--name", "x", "--variant", "B", "--mode", "7"}));
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("VELTRANE_VHID_DIR"), QStringLiteral("relvh"));
+        env.insert(QStringLiteral("TMPDIR"), temp);
+        QProcess p;
+        p.setProcessEnvironment(env);
+        p.setWorkingDirectory(work);
+        p.start(QStringLiteral(VTCTL_PATH), {"info"});
+        QVERIFY(p.waitForFinished(60000));
+        QCOMPARE(vt::test::NormalisedLineEnds(p.readAllStandardOutput()), QByteArray("variant: A\nmode: Mode 2\n"));
+        QCOMPARE(p.exitCode(), 0);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestVtctlPaths)
+#include "test_vtctl_paths.moc"
