@@ -3,6 +3,7 @@
 #include "CliCommand.h"
 #include "DeviceLink.h"
 #include "ShownText.h"
+#include "common/OutputTarget.h"
 #include "link/FrameCodec.h"
 #include "link/LinkSession.h"
 #include "link/UsbComm.h"
@@ -134,6 +135,11 @@ int RunRead(const QStringList& arguments)
         output = args[1];
     else if (!args.isEmpty())
         return Usage(kReadUsage);
+    // Before anything is asked of the device (the write checks again).
+    if (!output.isEmpty()) {
+        if (const QString refused = RefusedOutputTarget(output); !refused.isEmpty())
+            return Fail(ExitBadInput, QStringLiteral("cannot write %1: %2").arg(output, refused));
+    }
 
     DeviceLink link;
     if (const int status = link.GoOnline())
