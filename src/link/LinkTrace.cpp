@@ -1,8 +1,10 @@
 #include "link/LinkTrace.h"
 
 #include "link/FrameCodec.h"
+#include "platform/ProgramFiles.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -31,27 +33,22 @@ bool LinkTrace::Open(const QString& path, QString* error)
 {
     Close();
     const QFileInfo info(path);
+    QString problem;
     // Only a new or a regular file is written: never a device, a pipe or what a link points at.
-    if (info.isSymLink() || (info.exists() && !info.isFile())) {
+    if (info.isSymLink() || (info.exists() && !info.isFile()))
+        problem = QStringLiteral("%1 is not a regular file").arg(path);
+    else if (!info.absoluteDir().exists())
+        problem = QStringLiteral("cannot write %1: there is no folder %2").arg(path, info.absolutePath());
+    if (!problem.isEmpty()) {
         if (error)
-            *error = QStringLiteral("%1 is not a regular file").arg(path);
+            *error = problem;
         return false;
     }
-    file_.setFileName(path);
-    if (!file_.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
-        if (error)
-            *error = QStringLiteral("cannot write %1: %2").arg(path, file_.errorString());
-        return false;
-    }
+    path_ = path;
+    failure_.clear();
     written_ = 0;
     clock_.start();
-    const QJsonObject header{{QStringLiteral("format"), QString::fromLatin1(kFormat)},
-                             {QStringLiteral("version"), kVersion},
-                             {QStringLiteral("started"),
-                              QDateTime::currentDateTimeUtc().toString(Qt::ISODate)}};
-    const QByteArray line = QJsonDocument(header).toJson(QJsonDocument::Compact) + '\n';
-    written_ += file_.write(line);
-    file_.flush();
+    started_ = QDateTime::currentDateTimeUtc().toString(Qt::ISODate);
     return true;
 }
 
@@ -59,6 +56,7 @@ void LinkTrace::Close()
 {
     if (file_.isOpen())
         file_.close();
+    path_.clear();
 }
 
 QByteArray LinkTrace::MaskSecrets(const QByteArray& report)
@@ -85,14 +83,47 @@ QByteArray LinkTrace::MaskSecrets(const QByteArray& report)
 
 void LinkTrace::Write(bool out, const QByteArray& report)
 {
-    if (!file_.isOpen() || written_ >= kMaxBytes)
+    if (path_.isEmpty() || written_ >= kMaxBytes)
         return;
     const double ms = double(clock_.nsecsElapsed()) / 1e6;
-    QByteArray line = "{\"t\": " + QByteArray::number(ms, 'f', 3) + ", \"dir\": \"" + (out ? "out" : "in")
-        + "\", \"report\": \"" + report.toHex().toUpper() + "\"}\n";
-    written_ += file_.write(line);
-    // Each line reaches the file at once: a trace is most wanted when something went wrong.
-    file_.flush();
+    if (!file_.isOpen()) {
+        // The first report: only now is there something to keep.
+        QString why;
+        if (!platform::OpenPlainFileEmptied(file_, path_, &why)) {
+            Stop(why);
+            return;
+        }
+        const QJsonObject header{{QStringLiteral("format"), QString::fromLatin1(kFormat)},
+                                 {QStringLiteral("version"), kVersion},
+                                 {QStringLiteral("started"), started_}};
+        if (!Append(QJsonDocument(header).toJson(QJsonDocument::Compact) + '\n'))
+            return;
+    }
+    // Each line reaches the file at once (the file is unbuffered): a trace is most wanted
+    // when something went wrong.
+    Append("{\"t\": " + QByteArray::number(ms, 'f', 3) + ", \"dir\": \"" + (out ? "out" : "in")
+           + "\", \"report\": \"" + report.toHex().toUpper() + "\"}\n");
+}
+
+bool LinkTrace::Append(const QByteArray& line)
+{
+    if (file_.write(line) != line.size()) {
+        Stop(QStringLiteral("%1: %2").arg(path_, file_.errorString()));
+        return false;
+    }
+    written_ += line.size();
+    return true;
+}
+
+void LinkTrace::Stop(const QString& why)
+{
+    failure_ = QStringLiteral("the link trace stopped, it could not be written: %1").arg(why);
+    if (file_.isOpen()) {
+        // Half a line would make the whole trace unreadable; the lines before it still replay.
+        file_.resize(written_);
+        file_.close();
+    }
+    path_.clear();
 }
 
 bool LinkTrace::Read(const QString& path, QList<Entry>* entries, QString* error)

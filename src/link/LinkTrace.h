@@ -35,12 +35,19 @@ public:
     LinkTrace();
     ~LinkTrace();
 
-    // Starts a new trace in path (replacing a regular file there); false with *error
-    // set when it cannot be written.
+    // Starts a new trace for path; false with *error set when it cannot be written there (a
+    // link, a folder, a device, a missing folder). Nothing is written until the first report:
+    // a run that never reaches a processor leaves a file there as it was. The file is then
+    // opened without following a link and checked, and replaced only when it is a regular file.
     bool Open(const QString& path, QString* error = nullptr);
     void Close();
-    bool IsOpen() const { return file_.isOpen(); }
-    QString Path() const { return file_.fileName(); }
+    // Recording: opened, and nothing has failed since.
+    bool IsOpen() const { return !path_.isEmpty(); }
+    QString Path() const { return path_; }
+
+    // Why the trace stopped early (the file could not be made, a write failed); empty while
+    // it records. The file then ends with the last whole line.
+    QString Failure() const { return failure_; }
 
     void ReportOut(const QByteArray& report) { Write(true, MaskSecrets(report)); }
     void ReportIn(const QByteArray& report) { Write(false, report); }
@@ -53,10 +60,15 @@ public:
 
 private:
     void Write(bool out, const QByteArray& report);
+    bool Append(const QByteArray& line);
+    void Stop(const QString& why);
 
+    QString path_;
     QFile file_;
     QElapsedTimer clock_;
+    QString started_;
     qint64 written_ = 0;
+    QString failure_;
 };
 
 } // namespace vt

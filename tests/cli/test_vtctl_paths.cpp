@@ -1,10 +1,12 @@
 // The paths vtctl is handed from outside, as a hostile neighbour would hand them: a
-// relative virtual device folder.
+// relative virtual device folder, and a --trace file that would cost the user a file.
 
 #include "VtctlRun.h"
 #include "link/VirtualHidProtocol.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -13,6 +15,7 @@
 #include <vector>
 
 using namespace vt;
+using Run = vt::test::VtctlRun;
 
 class TestVtctlPaths : public QObject {
     Q_OBJECT
@@ -21,6 +24,13 @@ class TestVtctlPaths : public QObject {
     std::vector<std::unique_ptr<QProcess>> emulators;
 
     QString path(const QString& name) const { return dir.filePath(name); }
+
+    QProcessEnvironment environment() const
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("VELTRANE_VHID_DIR"), path(QStringLiteral("vhid")));
+        return env;
+    }
 
     // An emulator listening in folder; its other arguments as given.
     bool startEmulator(const QString& folder, const QStringList& args)
@@ -36,6 +46,18 @@ class TestVtctlPaths : public QObject {
         const bool listening = QTest::qWaitFor([&] { return process->canReadLine(); }, 10000);
         emulators.push_back(std::move(process));
         return listening;
+    }
+
+    static QByteArray Contents(const QString& file)
+    {
+        QFile f(file);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(missing)");
+    }
+
+    static bool Put(const QString& file, const QByteArray& bytes)
+    {
+        QFile f(file);
+        return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
     }
 
 private slots:
@@ -69,6 +91,20 @@ private slots:
         QVERIFY(p.waitForFinished(60000));
         QCOMPARE(vt::test::NormalisedLineEnds(p.readAllStandardOutput()), QByteArray("variant: A\nmode: Mode 2\n"));
         QCOMPARE(p.exitCode(), 0);
+    }
+
+    // A trace file is made with the first report: a run that never reaches a processor
+    // leaves the file there as it was.
+    void noTraceWithoutADevice()
+    {
+        QVERIFY(QDir().mkpath(path(QStringLiteral("vhid"))));
+        QVERIFY(Put(path(QStringLiteral("keep.txt")), "kept"));
+        const Run run = vt::test::RunVtctl({"info", "--trace", path(QStringLiteral("keep.txt"))}, {}, environment());
+        QCOMPARE(run.status, 3);
+        QCOMPARE(Contents(path(QStringLiteral("keep.txt"))), QByteArray("kept"));
+        const Run none = vt::test::RunVtctl({"info", "--trace", path(QStringLiteral("none.jsonl"))}, {}, environment());
+        QCOMPARE(none.status, 3);
+        QVERIFY(!QFileInfo::exists(path(QStringLiteral("none.jsonl"))));
     }
 };
 

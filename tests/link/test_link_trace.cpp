@@ -9,10 +9,15 @@
 #include "support/RecordingNotifier.h"
 
 #include <QAction>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <atomic>
+#include <thread>
 
 using namespace vt;
 using namespace vt::test;
@@ -97,6 +102,72 @@ private slots:
         QVERIFY(!action.isChecked());
         QVERIFY(!control.Recording());
         QCOMPARE(notifier.warnings.size(), warned ? 1 : 0);
+    }
+
+    // The file is made with the first report, not when the trace is chosen: a trace of
+    // nothing costs the file already there nothing.
+    void theFileIsMadeWithTheFirstReport()
+    {
+        QTemporaryDir dir;
+        const QString path = Write(dir, "kept");
+        LinkTrace trace;
+        QVERIFY(trace.Open(path));
+        QVERIFY(trace.IsOpen());
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray("kept"));
+        file.close();
+        trace.ReportIn(QByteArray("\x01\x01\xFF", 3));
+        QList<LinkTrace::Entry> entries;
+        QString error;
+        QVERIFY2(LinkTrace::Read(path, &entries, &error), qPrintable(error));
+        QCOMPARE(entries.size(), 1);
+        QCOMPARE(entries[0].report, QByteArray("\x01\x01\xFF", 3));
+    }
+
+    // Somebody who may write into the trace's folder swaps the file for a link to another
+    // file, again and again, while traces are started: the file the link leads to is never
+    // written (the trace is opened without following a link), whichever the race's order.
+    void aLinkSwappedInIsNeverFollowed()
+    {
+        QTemporaryDir dir;
+        const QString victim = dir.filePath(QStringLiteral("victim"));
+        const QString path = dir.filePath(QStringLiteral("trace.jsonl"));
+        QFile precious(victim);
+        QVERIFY(precious.open(QIODevice::WriteOnly) && precious.write("precious") == 8);
+        precious.close();
+        if (!QFile::link(victim, path) || !QFileInfo(path).isSymLink())
+            QSKIP("no symbolic links here");
+        QFile::remove(path);
+
+        std::atomic<bool> stop{false};
+        std::thread swapper([&] {
+            for (bool link = false; !stop; link = !link) {
+                QFile::remove(path);
+                if (link) {
+                    QFile::link(victim, path);
+                } else {
+                    QFile plain(path);
+                    plain.open(QIODevice::WriteOnly);
+                }
+            }
+        });
+        const QDeadlineTimer deadline(1000);
+        int traces = 0;
+        int refused = 0;
+        while (!deadline.hasExpired()) {
+            LinkTrace trace;
+            if (trace.Open(path)) {
+                trace.ReportOut(QByteArray("\x01\x01\xFF", 3));
+                refused += trace.Failure().isEmpty() ? 0 : 1;
+                ++traces;
+            }
+        }
+        stop = true;
+        swapper.join();
+        QVERIFY(precious.open(QIODevice::ReadOnly));
+        QCOMPARE(precious.readAll(), QByteArray("precious"));
+        qInfo("%d traces started, %d found a link or lost the file", traces, refused);
     }
 
     // Password digits never reach a trace: the digits and the checksum of a password
