@@ -139,6 +139,8 @@ int RunRead(const QStringList& arguments)
     if (!output.isEmpty()) {
         if (const QString refused = RefusedOutputTarget(output); !refused.isEmpty())
             return Fail(ExitBadInput, QStringLiteral("cannot write %1: %2").arg(output, refused));
+        if (const int status = RefuseTraceOver(output, QStringLiteral("-o")))
+            return status;
     }
 
     DeviceLink link;
@@ -192,6 +194,8 @@ int RunUpload(const QStringList& arguments)
     args.remove(modeAt, 2);
     if (args.size() != 1)
         return Usage(kUploadUsage);
+    if (const int status = RefuseTraceOver(args[0], QStringLiteral("the preset file")))
+        return status;
 
     DeviceLink link;
     QString error;

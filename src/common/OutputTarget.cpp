@@ -17,4 +17,22 @@ QString RefusedOutputTarget(const QString& path)
     return {};
 }
 
+bool SameFileName(const QString& a, const QString& b)
+{
+#ifdef Q_OS_WIN
+    constexpr Qt::CaseSensitivity kNames = Qt::CaseInsensitive;
+#else
+    constexpr Qt::CaseSensitivity kNames = Qt::CaseSensitive;
+#endif
+    // The file where it is, else its name in the folder where it would be made.
+    const auto where = [](const QString& path) {
+        const QFileInfo info(path);
+        if (const QString file = info.canonicalFilePath(); !file.isEmpty())
+            return file;
+        const QString folder = QFileInfo(info.absolutePath()).canonicalFilePath();
+        return (folder.isEmpty() ? info.absolutePath() : folder) + QLatin1Char('/') + info.fileName();
+    };
+    return where(a).compare(where(b), kNames) == 0;
+}
+
 } // namespace vt

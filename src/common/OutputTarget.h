@@ -12,4 +12,8 @@ namespace vt {
 // Empty when path may be written, else why not ("it is not a regular file").
 QString RefusedOutputTarget(const QString& path);
 
+// Whether a and b name one file, or would once it is made: relative names, links and a
+// folder reached two ways are followed.
+bool SameFileName(const QString& a, const QString& b);
+
 } // namespace vt

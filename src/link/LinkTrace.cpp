@@ -124,6 +124,8 @@ void LinkTrace::Stop(const QString& why)
         file_.close();
     }
     path_.clear();
+    if (onFailure_)
+        onFailure_(failure_);
 }
 
 bool LinkTrace::Read(const QString& path, QList<Entry>* entries, QString* error)

@@ -19,6 +19,8 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
+
 namespace vt {
 
 class LinkTrace {
@@ -48,6 +50,8 @@ public:
     // Why the trace stopped early (the file could not be made, a write failed); empty while
     // it records. The file then ends with the last whole line.
     QString Failure() const { return failure_; }
+    // Called once, when the trace stops early, with Failure().
+    void SetFailureHandler(std::function<void(const QString&)> handler) { onFailure_ = std::move(handler); }
 
     void ReportOut(const QByteArray& report) { Write(true, MaskSecrets(report)); }
     void ReportIn(const QByteArray& report) { Write(false, report); }
@@ -69,6 +73,7 @@ private:
     QString started_;
     qint64 written_ = 0;
     QString failure_;
+    std::function<void(const QString&)> onFailure_;
 };
 
 } // namespace vt

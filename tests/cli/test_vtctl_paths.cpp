@@ -1,13 +1,17 @@
 // The paths vtctl is handed from outside, as a hostile neighbour would hand them: a
-// relative virtual device folder, and a --trace file that would cost the user a file.
+// relative virtual device folder, and --trace files that would cost the user a file
+// (one never reached, the command's own file, a disk that fills up).
 
 #include "VtctlRun.h"
+#include "link/LinkTrace.h"
 #include "link/VirtualHidProtocol.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -105,6 +109,62 @@ private slots:
         const Run none = vt::test::RunVtctl({"info", "--trace", path(QStringLiteral("none.jsonl"))}, {}, environment());
         QCOMPARE(none.status, 3);
         QVERIFY(!QFileInfo::exists(path(QStringLiteral("none.jsonl"))));
+    }
+
+    // The trace and the command's own file are never one file, however either is named:
+    // refused before the device is asked anything, and the file stays as it was.
+    void theTraceIsNeverTheCommandsFile_data()
+    {
+        QTest::addColumn<QStringList>("args");  // FILE: the command's file
+        QTest::addColumn<QString>("trace");     // relative to the test's folder
+        QTest::newRow("read -o") << QStringList{"read", "-o", "FILE"} << "given.VT";
+        QTest::newRow("read -o, another way") << QStringList{"read", "-o", "FILE"} << "sub/../given.VT";
+        QTest::newRow("read -o, through a link") << QStringList{"read", "-o", "FILE"} << "link.VT";
+        QTest::newRow("upload") << QStringList{"upload", "FILE", "--mode", "2"} << "given.VT";
+    }
+    void theTraceIsNeverTheCommandsFile()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(QString, trace);
+        QVERIFY(QDir().mkpath(path(QStringLiteral("sub"))));
+        QCOMPARE(vt::test::RunVtctl({"defaults", "-o", path(QStringLiteral("given.VT"))}).status, 0);
+        const QByteArray before = Contents(path(QStringLiteral("given.VT")));
+        if (trace == QLatin1String("link.VT") && !QFile::link(path(QStringLiteral("given.VT")), path(trace)))
+            QSKIP("no links here");
+        QVERIFY(startEmulator(path(QStringLiteral("vhid")), {}));
+        args.replaceInStrings(QRegularExpression(QStringLiteral("^FILE$")), path(QStringLiteral("given.VT")));
+        const Run run = vt::test::RunVtctl(args + QStringList{"--trace", path(trace)}, {}, environment());
+        QCOMPARE(run.status, 2);
+        QVERIFY2(run.err.contains("same file"), run.err.constData());
+        QCOMPARE(Contents(path(QStringLiteral("given.VT"))), before);
+    }
+
+    // A trace that cannot be written to its end (here a file size limit, as a full disk
+    // would) is a failure: status 2 and one line naming the file; the file keeps its whole
+    // lines, so what was recorded still replays.
+    void aTraceCutShortFailsTheCommand()
+    {
+        if (QStandardPaths::findExecutable(QStringLiteral("prlimit")).isEmpty()
+            || QStandardPaths::findExecutable(QStringLiteral("sh")).isEmpty())
+            QSKIP("no prlimit here to limit a file's size");
+        QVERIFY(startEmulator(path(QStringLiteral("vhid")), {}));
+        const QString trace = path(QStringLiteral("cut.jsonl"));
+        QProcess p;
+        p.setProcessEnvironment(environment());
+        // The limit's signal ignored, as a write past it then fails as on a full disk.
+        p.start(QStringLiteral("sh"), {"-c", "trap '' XFSZ; exec prlimit --fsize=4096 \"$0\" read --trace \"$1\"",
+                                       QStringLiteral(VTCTL_PATH), trace});
+        QVERIFY(p.waitForFinished(60000));
+        const QByteArray err = vt::test::NormalisedLineEnds(p.readAllStandardError());
+        QCOMPARE(p.exitCode(), 2);
+        QVERIFY2(err.startsWith("vtctl: the link trace stopped") && err.contains(trace.toLocal8Bit()), err.constData());
+        QCOMPARE(err.count('\n'), 1);
+        const QByteArray kept = Contents(trace);
+        QVERIFY(kept.size() > 0 && kept.size() <= 4096 && kept.endsWith('\n'));
+        QList<LinkTrace::Entry> entries;
+        QString why;
+        QVERIFY2(LinkTrace::Read(trace, &entries, &why), qPrintable(why));
+        QVERIFY(!entries.isEmpty());
     }
 };
 

@@ -170,6 +170,35 @@ private slots:
         qInfo("%d traces started, %d found a link or lost the file", traces, refused);
     }
 
+    // A trace that cannot be written (here: its folder went away after it was chosen) says
+    // so once and unticks the menu entry; later reports are not written, nor told again.
+    void aTraceThatStopsIsToldOnceAndUnticked()
+    {
+        RecordingNotifier notifier;
+        LinkRig rig(notifier);
+        QVERIFY(rig.Start());
+        QVERIFY(rig.WaitSynced());
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("gone")));
+        const QString path = dir.filePath(QStringLiteral("gone/trace.jsonl"));
+        QAction action(LinkTraceControl::kActionText);
+        LinkTraceControl control(action, *rig.usb, notifier, [&] { return path; });
+        action.trigger();
+        QVERIFY(action.isChecked());
+        QVERIFY(QDir(dir.filePath(QStringLiteral("gone"))).removeRecursively());
+
+        for (int value : {31, 32}) {
+            rig.store->ParamTable[kSlotSing][2560].value = value;
+            QVERIFY(rig.session->WriteParam(2560));
+        }
+        QVERIFY(LinkRig::WaitFor([&] { return !action.isChecked(); }, 2000));
+        QTest::qWait(50);
+        QVERIFY(!control.Recording());
+        QCOMPARE(notifier.warnings.size(), 1);
+        QVERIFY2(notifier.warnings[0].contains(path), qPrintable(notifier.warnings[0]));
+        QVERIFY(!QFileInfo::exists(path));
+    }
+
     // Password digits never reach a trace: the digits and the checksum of a password
     // frame are masked, everything else (and a release, which carries none) stays.
     void passwordDigitsAreMasked_data()
