@@ -130,7 +130,12 @@ void LinkTrace::Stop(const QString& why)
 
 bool LinkTrace::Read(const QString& path, QList<Entry>* entries, QString* error)
 {
-    const auto fail = [&](int line, const QString& why) {
+    return Read(path, entries, error, ReadLimits{});
+}
+
+bool LinkTrace::Read(const QString& path, QList<Entry>* entries, QString* error, ReadLimits limits)
+{
+    const auto fail = [&](qint64 line, const QString& why) {
         if (error)
             *error = QStringLiteral("%1 line %2: %3").arg(path).arg(line).arg(why);
         return false;
@@ -141,15 +146,26 @@ bool LinkTrace::Read(const QString& path, QList<Entry>* entries, QString* error)
             *error = QStringLiteral("cannot read %1").arg(path);
         return false;
     }
+    if (file.size() > limits.bytes) {
+        if (error)
+            *error = QStringLiteral("%1 is no link trace: it has %2 bytes, a trace at most %3")
+                         .arg(path)
+                         .arg(file.size())
+                         .arg(limits.bytes);
+        return false;
+    }
     entries->clear();
-    int number = 0;
+    qint64 number = 0;
+    qint64 memory = 0;
     while (!file.atEnd()) {
         const QByteArray raw = file.readLine(kMaxLine + 2);  // reads at most its argument less one
-        ++number;
+        if (++number > limits.lines)
+            return fail(number, QStringLiteral("more lines than a trace holds (%1)").arg(limits.lines));
         if (raw.size() > kMaxLine)
             return fail(number, QStringLiteral("line too long"));
         const QByteArray text = raw.trimmed();
-        if (text.isEmpty())
+        // The header is the first line: a blank one before it is no trace of ours.
+        if (text.isEmpty() && number > 1)
             continue;
         QJsonParseError parseError{};
         const QJsonDocument doc = QJsonDocument::fromJson(text, &parseError);
@@ -172,6 +188,10 @@ bool LinkTrace::Read(const QString& path, QList<Entry>* entries, QString* error)
         if ((dir != QLatin1String("out") && dir != QLatin1String("in")) || !o.value(QStringLiteral("t")).isDouble()
             || hex.size() != 2 * report.size() || report.isEmpty())
             return fail(number, QStringLiteral("expected t, dir (out or in) and a report in hexadecimal"));
+        // An entry, its report and the report's allocation (a header and rounding).
+        memory += qint64(sizeof(Entry)) + report.size() + 32;
+        if (memory > limits.memory)
+            return fail(number, QStringLiteral("more than a trace holds (%1 bytes of entries)").arg(limits.memory));
         entries->append({o.value(QStringLiteral("t")).toDouble(), dir == QLatin1String("out"), report});
     }
     if (number == 0)

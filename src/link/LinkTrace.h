@@ -59,7 +59,18 @@ public:
     // The report with the digits of a password command frame in it masked.
     static QByteArray MaskSecrets(const QByteArray& report);
 
-    // Reads a trace back; false with *error naming the first bad line.
+    // What a reader takes at most: no more than the recorder writes, and what that can hold
+    // (the shortest line a recorder writes is 46 bytes). Memory counts each entry with its
+    // report and the report's allocation.
+    struct ReadLimits {
+        qint64 bytes = kMaxBytes;
+        qint64 lines = 6'000'000;
+        qint64 memory = qint64(512) << 20;
+    };
+
+    // Reads a trace back; false with *error naming the first bad line, or the limit a
+    // file goes beyond (checked as it is read, before the memory is taken).
+    static bool Read(const QString& path, QList<Entry>* entries, QString* error, ReadLimits limits);
     static bool Read(const QString& path, QList<Entry>* entries, QString* error = nullptr);
 
 private:

@@ -241,7 +241,47 @@ private slots:
         QTest::newRow("bad hex") << head + "{\"t\": 1, \"dir\": \"in\", \"report\": \"0G\"}\n" << "line 2:";
         QTest::newRow("not JSON") << head + "{\"t\": 1,\n" << "line 2: not a JSON object";
         QTest::newRow("endless line") << head + QByteArray(5000, 'x') + "\n" << "line 2: line too long";
+        QTest::newRow("a blank line before the header")
+            << "\n" + head + "{\"t\": 1, \"dir\": \"in\", \"report\": \"01\"}\n" << "line 1:";
+        QTest::newRow("no header, a blank first line") << QByteArray("\n{\"t\": 1, \"dir\": \"in\", \"report\": \"01\"}\n")
+                                                       << "line 1:";
     }
+    // A trace is read within limits, counted as it is read: its size before anything is
+    // read, its lines and the memory its entries take as they come.
+    void tracesBeyondALimitAreRefused_data()
+    {
+        QTest::addColumn<qint64>("bytes");
+        QTest::addColumn<qint64>("lines");
+        QTest::addColumn<qint64>("memory");
+        QTest::addColumn<QString>("why");
+        const LinkTrace::ReadLimits d;
+        const qint64 entry = qint64(sizeof(LinkTrace::Entry)) + 3 + 32;  // what one line below costs
+        QTest::newRow("within every limit") << qint64(200) << qint64(5) << 3 * entry << "";
+        QTest::newRow("a byte too large") << qint64(199) << d.lines << d.memory << "it has 200 bytes, a trace at most 199";
+        QTest::newRow("a line too many") << d.bytes << qint64(3) << d.memory << "line 4: more lines";
+        QTest::newRow("an entry too many") << d.bytes << d.lines << 3 * entry - 1 << "line 4: more than a trace holds";
+    }
+    void tracesBeyondALimitAreRefused()
+    {
+        QFETCH(qint64, bytes);
+        QFETCH(qint64, lines);
+        QFETCH(qint64, memory);
+        QFETCH(QString, why);
+        QByteArray text = "{\"format\": \"veltrane-link-trace\", \"version\": 1}\n";
+        for (int i = 0; i < 3; ++i)
+            text += "{\"t\": 1, \"dir\": \"in\", \"report\": \"01FFFF\"}\n";
+        text += QByteArray(200 - text.size() - 1, ' ') + '\n';  // 200 bytes in all
+        QTemporaryDir dir;
+        const QString path = Write(dir, text);
+        QList<LinkTrace::Entry> entries;
+        QString error;
+        const bool read = LinkTrace::Read(path, &entries, &error, {bytes, lines, memory});
+        QCOMPARE(read, why.isEmpty());
+        QVERIFY2(error.contains(why), qPrintable(error));
+        if (read)
+            QCOMPARE(entries.size(), 3);
+    }
+
     void badTracesAreRefusedByLine()
     {
         QFETCH(QByteArray, text);
