@@ -1,5 +1,6 @@
 #include "link/LinkTrace.h"
 
+#include "common/JsonKeys.h"
 #include "link/FrameCodec.h"
 #include "platform/ProgramFiles.h"
 
@@ -171,6 +172,9 @@ bool LinkTrace::Read(const QString& path, QList<Entry>* entries, QString* error,
         const QJsonDocument doc = QJsonDocument::fromJson(text, &parseError);
         if (!doc.isObject())
             return fail(number, QStringLiteral("not a JSON object"));
+        // The parser would keep the last of a field given twice; a recorder gives each once.
+        if (RepeatedJsonKey(text) >= 0)
+            return fail(number, QStringLiteral("a field given twice"));
         const QJsonObject o = doc.object();
         if (number == 1) {
             if (o.value(QStringLiteral("format")).toString() != QLatin1String(kFormat))

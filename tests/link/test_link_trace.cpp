@@ -243,6 +243,11 @@ private slots:
         QTest::newRow("endless line") << head + QByteArray(5000, 'x') + "\n" << "line 2: line too long";
         QTest::newRow("a blank line before the header")
             << "\n" + head + "{\"t\": 1, \"dir\": \"in\", \"report\": \"01\"}\n" << "line 1:";
+        QTest::newRow("a field given twice")
+            << head + "{\"t\": 1, \"dir\": \"out\", \"report\": \"01\", \"dir\": \"in\"}\n" << "line 2: a field given twice";
+        QTest::newRow("a header field given twice")
+            << QByteArray("{\"format\": \"veltrane-link-trace\", \"version\": 2, \"version\": 1}\n")
+            << "line 1: a field given twice";
         QTest::newRow("no header, a blank first line") << QByteArray("\n{\"t\": 1, \"dir\": \"in\", \"report\": \"01\"}\n")
                                                        << "line 1:";
     }
