@@ -33,6 +33,8 @@ bool SocketDirIsPrivate(const QString& dir, QString* why) { return platform::Vir
 
 bool EnsureSocketDir(const QString& dir, QString* error) { return platform::EnsureVirtualDeviceFolder(dir, error); }
 
+bool SocketPathFits(const QString& path, QString* why) { return platform::DeviceEntryPathFits(path, why); }
+
 QString SocketFileName(std::uint16_t vendorId, std::uint16_t productId, const QString& tag)
 {
     return QStringLiteral("%1-%2-%3.sock")

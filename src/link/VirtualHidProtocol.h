@@ -32,6 +32,8 @@ QString DefaultSocketDir();
 bool SocketDirIsPrivate(const QString& dir, QString* why = nullptr);
 // Creates the folder (private to this user) when missing, then checks it as above.
 bool EnsureSocketDir(const QString& dir, QString* error = nullptr);
+// Whether a device can listen at path (a socket's path has a length limit); false with *why.
+bool SocketPathFits(const QString& path, QString* why = nullptr);
 
 // "0483-5750-<tag>.sock"
 QString SocketFileName(std::uint16_t vendorId, std::uint16_t productId, const QString& tag);

@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstring>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 namespace vt::platform {
@@ -70,6 +71,22 @@ bool EnsureVirtualDeviceFolder(const QString& dir, QString* error)
         return false;
     }
     return VirtualDeviceFolderIsPrivate(dir, error);
+}
+
+bool DeviceEntryPathFits(const QString& path, QString* why)
+{
+    // The terminating zero takes one byte of the address.
+    constexpr qsizetype kMax = qsizetype(sizeof(sockaddr_un{}.sun_path)) - 1;
+    const qsizetype length = QFile::encodeName(path).size();
+    if (length <= kMax)
+        return true;
+    if (why)
+        *why = QStringLiteral("the socket path %1 has %2 bytes, more than the %3 this system allows: choose a "
+                              "shorter folder")
+                   .arg(path)
+                   .arg(length)
+                   .arg(kMax);
+    return false;
 }
 
 bool IsDeviceEntry(const QString& path)
