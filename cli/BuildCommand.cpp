@@ -71,7 +71,9 @@ QString ParseEdit(const JsonObjectText& object, RecordEdit* edit)
         const RecordField* field = FindRecordField(name);
         if (!field)
             return QStringLiteral("line %1: unknown field '%2'").arg(object.line).arg(Shown(name));
-        const QString problem = TakeInteger(it.value(), field->min, field->max, &v);
+        QString problem = TakeInteger(it.value(), field->min, field->max, &v);
+        if (!problem.isEmpty() && field->flag && it.value().isDouble())
+            problem = QStringLiteral("%1 is no flag (0 for false, -1 for true)").arg(it.value().toDouble());
         if (!problem.isEmpty())
             return FieldProblem(object.line, name, problem);
         edit->fields.append({field, int(v)});

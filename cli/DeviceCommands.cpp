@@ -3,6 +3,7 @@
 #include "CliCommand.h"
 #include "DeviceLink.h"
 #include "ShownText.h"
+#include "common/OutputTarget.h"
 #include "link/FrameCodec.h"
 #include "link/LinkSession.h"
 #include "link/UsbComm.h"
@@ -134,6 +135,13 @@ int RunRead(const QStringList& arguments)
         output = args[1];
     else if (!args.isEmpty())
         return Usage(kReadUsage);
+    // Before anything is asked of the device (the write checks again).
+    if (!output.isEmpty()) {
+        if (const QString refused = RefusedOutputTarget(output); !refused.isEmpty())
+            return Fail(ExitBadInput, QStringLiteral("cannot write %1: %2").arg(output, refused));
+        if (const int status = RefuseTraceOver(output, QStringLiteral("-o")))
+            return status;
+    }
 
     DeviceLink link;
     if (const int status = link.GoOnline())
@@ -186,6 +194,8 @@ int RunUpload(const QStringList& arguments)
     args.remove(modeAt, 2);
     if (args.size() != 1)
         return Usage(kUploadUsage);
+    if (const int status = RefuseTraceOver(args[0], QStringLiteral("the preset file")))
+        return status;
 
     DeviceLink link;
     QString error;

@@ -1,6 +1,7 @@
 #include "DeviceLink.h"
 
 #include "CliCommand.h"
+#include "common/OutputTarget.h"
 #include "link/LinkSession.h"
 #include "link/LinkTrace.h"
 #include "link/UsbComm.h"
@@ -27,6 +28,12 @@ QString& ChosenTracePath()
 {
     static QString path;
     return path;
+}
+
+QString& TraceFailureText()
+{
+    static QString text;
+    return text;
 }
 
 // The path to open: the chosen one when it is present, else the only match.
@@ -68,6 +75,20 @@ void ChooseTracePath(const QString& path)
     ChosenTracePath() = path;
 }
 
+int RefuseTraceOver(const QString& file, const QString& role)
+{
+    const QString& trace = ChosenTracePath();
+    if (trace.isEmpty() || !SameFileName(trace, file))
+        return ExitOk;
+    return Fail(ExitBadInput, QStringLiteral("--trace %1 is the same file as %2 %3: give the trace a file of its own")
+                                  .arg(trace, role, file));
+}
+
+QString TraceFailure()
+{
+    return TraceFailureText();
+}
+
 DeviceLink::DeviceLink()
     : store_(std::make_unique<ParamStore>())
     , usb_(std::make_unique<USB_Comm>(DefaultHidBackends()))
@@ -76,6 +97,7 @@ DeviceLink::DeviceLink()
     session_ = std::make_unique<LinkSession>(*store_, notifier_);
     session_->SetStartSyncEnabled(false);
     session_->AttachTransport(*usb_);
+    trace_.SetFailureHandler([](const QString& why) { TraceFailureText() = why; });
 }
 
 DeviceLink::~DeviceLink()

@@ -77,6 +77,11 @@ private:
 void ChooseDevicePath(const QString& path);
 // The file given with --trace: every report of the exchange is recorded there.
 void ChooseTracePath(const QString& path);
+// Refuses a --trace file that is also file, what the command reads or writes (role: "-o",
+// "the preset file"): the trace would replace it, or be replaced. ExitOk when they differ.
+int RefuseTraceOver(const QString& file, const QString& role);
+// Why this run's trace stopped early (it could not be written); empty when it did not.
+QString TraceFailure();
 
 // Takes "--stats" out of args; true when it was there.
 bool TakeStatsOption(QStringList& args);

@@ -10,6 +10,7 @@ namespace {
 
 constexpr int kMaxWidth = 100000;
 constexpr int kPageCount = 8;        // the editor's pages 0 .. 7
+constexpr int kEffectPage = 3;
 constexpr int kEffectViewCount = 3;  // page 3: echo, reverb, effect equaliser
 constexpr int kMinHeight = 100;
 constexpr int kMaxHeight = 10000;
@@ -37,6 +38,7 @@ QString KiloHertz(float hz)
 // Returns an empty string on success, else the reason.
 QString Parse(const QStringList& args, bool picture, GraphOptions* o)
 {
+    bool viewGiven = false;
     for (int i = 0; i < args.size(); ++i) {
         const QString& a = args[i];
         if (!a.startsWith(QLatin1Char('-'))) {
@@ -58,6 +60,7 @@ QString Parse(const QStringList& args, bool picture, GraphOptions* o)
         } else if (a == QLatin1String("--view")) {
             if (!ParseInt(v, 0, kEffectViewCount - 1, &o->view))
                 return QStringLiteral("--view must be 0 .. %1, not '%2'").arg(kEffectViewCount - 1).arg(v);
+            viewGiven = true;
         } else if (a == QLatin1String("--slot")) {
             if (v == QLatin1String("sing"))
                 o->slot = kSlotSing;
@@ -80,6 +83,9 @@ QString Parse(const QStringList& args, bool picture, GraphOptions* o)
         return QStringLiteral("no file given");
     if (o->page < 0)
         return QStringLiteral("--page is required");
+    // Only the Effect page has views: on another page --view would be ignored without a word.
+    if (viewGiven && o->page != kEffectPage)
+        return QStringLiteral("--view chooses a view of page %1 (Effect) only, not of page %2").arg(kEffectPage).arg(o->page);
     if (picture && o->output.isEmpty())
         return QStringLiteral("-o OUT.png is required");
     if (picture && qint64(o->width) * o->height > kMaxPixels)

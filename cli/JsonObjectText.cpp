@@ -1,10 +1,7 @@
 #include "JsonObjectText.h"
 
 #include "ShownText.h"
-
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QSet>
+#include "common/JsonKeys.h"
 
 namespace vt::cli {
 namespace {
@@ -139,39 +136,11 @@ int LineAt(const JsonObjectText& object, qsizetype offset)
 
 QString DuplicateKeyProblem(const JsonObjectText& object)
 {
-    const QByteArray& t = object.text;
-    int depth = 0;
-    int line = object.line;
-    QSet<QString> keys;
-    for (qsizetype i = 0; i < t.size(); ++i) {
-        const char c = t.at(i);
-        if (c == '\n') {
-            ++line;
-        } else if (c == '{' || c == '[') {
-            ++depth;
-        } else if (c == '}' || c == ']') {
-            --depth;
-        } else if (c == '"') {
-            const qsizetype start = i;
-            for (++i; i < t.size() && t.at(i) != '"'; ++i)
-                if (t.at(i) == '\\')
-                    ++i;
-            if (depth != 1)
-                continue;
-            qsizetype after = i + 1;
-            while (after < t.size() && (t.at(after) == ' ' || t.at(after) == '\t' || t.at(after) == '\r' || t.at(after) == '\n'))
-                ++after;
-            if (after >= t.size() || t.at(after) != ':')
-                continue;
-            // A key of the object itself, decoded as the parser decodes it.
-            const QByteArray raw = '[' + t.mid(start, i + 1 - start) + ']';
-            const QString key = QJsonDocument::fromJson(raw).array().at(0).toString();
-            if (keys.contains(key))
-                return QStringLiteral("line %1: field '%2' given twice").arg(line).arg(Shown(key));
-            keys.insert(key);
-        }
-    }
-    return {};
+    QString key;
+    const qsizetype at = RepeatedJsonKey(object.text, &key);
+    if (at < 0)
+        return {};
+    return QStringLiteral("line %1: field '%2' given twice").arg(LineAt(object, at)).arg(Shown(key));
 }
 
 } // namespace vt::cli

@@ -16,6 +16,17 @@ constexpr RecordField Field(const char* name)
             [](ParamSlot& s, int v) { s.*Member = static_cast<T>(v); }};
 }
 
+// A flag is 0 (false) or -1 (true); the store holds nothing else.
+template <auto Member>
+constexpr RecordField FlagField(const char* name)
+{
+    RecordField f = Field<Member>(name);
+    f.flag = true;
+    f.min = kTrue;
+    f.max = kFalse;
+    return f;
+}
+
 constexpr RecordField kFields[] = {
     Field<&ParamSlot::kind>("kind"),
     Field<&ParamSlot::value>("value"),
@@ -24,9 +35,9 @@ constexpr RecordField kFields[] = {
     Field<&ParamSlot::gain>("gain"),
     Field<&ParamSlot::qIndex>("qIndex"),
     Field<&ParamSlot::sqIndex>("sqIndex"),
-    Field<&ParamSlot::defined>("defined"),
-    Field<&ParamSlot::perBassMode>("perBassMode"),
-    Field<&ParamSlot::bandOff>("bandOff"),
+    FlagField<&ParamSlot::defined>("defined"),
+    FlagField<&ParamSlot::perBassMode>("perBassMode"),
+    FlagField<&ParamSlot::bandOff>("bandOff"),
 };
 
 } // namespace

@@ -17,6 +17,7 @@ struct RecordField {
     long long max;
     int (*get)(const ParamSlot&);
     void (*set)(ParamSlot&, int);
+    bool flag = false;  // 0 (false) or -1 (true), nothing between
 };
 
 std::span<const RecordField> RecordFields();

@@ -158,11 +158,17 @@ int RunCommandLine(QStringList args)
         PrintCommandHelp(*command);
         return ExitOk;
     }
-    if (command->onDevice) {
-        if (const int status = TakeDeviceOptions(args))
-            return status;
+    if (!command->onDevice)
+        return command->run(args);
+    if (const int status = TakeDeviceOptions(args))
+        return status;
+    const int status = command->run(args);
+    // A trace cut short is no trace: a script must not take it for whole.
+    if (const QString failure = TraceFailure(); !failure.isEmpty()) {
+        const int traceStatus = Fail(ExitBadInput, failure);
+        return status == ExitOk ? traceStatus : status;
     }
-    return command->run(args);
+    return status;
 }
 
 // Output that never reached standard output (a full disk, a closed file) is no result: a

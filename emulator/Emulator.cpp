@@ -2,6 +2,7 @@
 
 #include "CommandAssembler.h"
 #include "UsbPipe.h"
+#include "common/OutsideFolder.h"
 
 #include "link/FrameCodec.h"
 #include "link/VirtualHidListener.h"
@@ -473,10 +474,11 @@ bool Emulator::Start(QString* error)
             return fail(why);
     }
 
-    const QString dir = options_.socketDir.isEmpty() ? vhid::DefaultSocketDir() : options_.socketDir;
-    if (!vhid::EnsureSocketDir(dir, &why))
-        return fail(why);
+    const QString dir = options_.socketDir.isEmpty() ? vhid::DefaultSocketDir() : AbsoluteFolder(options_.socketDir);
     path_ = dir + QLatin1Char('/') + vhid::SocketFileName(options_.vendorId, options_.productId, options_.name);
+    // Before the folder is made: a path the socket cannot have leaves nothing behind.
+    if (!vhid::SocketPathFits(path_, &why) || !vhid::EnsureSocketDir(dir, &why))
+        return fail(why);
 
     loop_ = std::make_unique<Loop>(*this);
     if (!loop_->Listen(&why)) {

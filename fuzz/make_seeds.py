@@ -82,3 +82,17 @@ for name, row, text in (("gain", 0, b"-3.5"), ("gain-huge", 0, b"1e12"), ("frequ
                         ("frequency-nan", 1, b"nan"), ("q", 2, b"0.70"), ("q-text", 2, b"abc"),
                         ("slope-inf", 6, b"-inf")):
     write("entry_box", name, bytes([row]) + text)
+
+# link_trace: a recorded read of the current mode, and the hostile shapes a trace reader met.
+def trace_line(t, direction, data):
+    return b'{"t": %.3f, "dir": "%s", "report": "%s"}\n' % (t, direction.encode(), report(data).hex().upper().encode())
+
+
+trace_head = b'{"format": "veltrane-link-trace", "version": 1, "started": "2026-12-14T10:00:00Z"}\n'
+trace = trace_head + trace_line(0.5, "out", command(9, 0x23, 0x23, 0x23)) + trace_line(2.25, "in", reply(b"\x00\x03"))
+write("link_trace", "read-mode.jsonl", trace)
+write("link_trace", "blank-first-line.jsonl", b"\n" + trace_line(0.5, "out", command(9, 0x23, 0x23, 0x23)))
+write("link_trace", "duplicate-keys.jsonl",
+      trace_head + b'{"t": 1, "dir": "out", "dir": "in", "report": "00", "report": "0001FF"}\n')
+write("link_trace", "endless-line.jsonl", trace_head + b'{"t": 1, "report": "' + b"00" * 3000 + b'"}\n')
+write("link_trace", "header-only.jsonl", trace_head)

@@ -13,6 +13,7 @@ std::span<const Target> AllTargets()
         {"virtual_device", VirtualDeviceTarget},
         {"window_layout", WindowLayoutTarget},
         {"entry_box", EntryBoxTarget},
+        {"link_trace", LinkTraceTarget},
     };
     return kTargets;
 }

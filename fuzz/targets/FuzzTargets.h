@@ -29,6 +29,8 @@ void VirtualDeviceTarget(const std::uint8_t* data, std::size_t size);
 void WindowLayoutTarget(const std::uint8_t* data, std::size_t size);
 // The band strip's entry box text conversion fed any text.
 void EntryBoxTarget(const std::uint8_t* data, std::size_t size);
+// LinkTrace::Read and the emulator's replay fed a trace file.
+void LinkTraceTarget(const std::uint8_t* data, std::size_t size);
 
 std::span<const Target> AllTargets();
 

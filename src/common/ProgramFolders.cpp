@@ -1,5 +1,6 @@
 #include "common/ProgramFolders.h"
 
+#include "common/OutsideFolder.h"
 #include "platform/ProgramFiles.h"
 
 #include <QDir>
@@ -36,7 +37,8 @@ QString ProgramDataFolder(const QString& programFolder)
 {
     if (MayWriteBesideProgram(programFolder))
         return programFolder;
-    const QString perUser = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    // Taken from the environment (XDG_DATA_HOME, HOME), so possibly relative.
+    const QString perUser = AbsoluteFolder(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
     if (!perUser.isEmpty())
         QDir().mkpath(perUser);
     return perUser;

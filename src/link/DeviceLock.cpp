@@ -1,5 +1,6 @@
 #include "link/DeviceLock.h"
 
+#include "common/OutsideFolder.h"
 #include "platform/VirtualDeviceFolder.h"
 
 #include <QCryptographicHash>
@@ -17,7 +18,7 @@ DeviceLock::~DeviceLock()
 QString DeviceLock::Folder()
 {
     const QString set = qEnvironmentVariable("VELTRANE_LOCK_DIR");
-    return set.isEmpty() ? platform::DefaultDeviceLockFolder() : set;
+    return AbsoluteFolder(set.isEmpty() ? platform::DefaultDeviceLockFolder() : set);
 }
 
 QString DeviceLock::FileFor(const QString& devicePath)

@@ -25,7 +25,7 @@ public:
     void Release();
     bool Held() const { return lock_ != nullptr; }
 
-    // VELTRANE_LOCK_DIR, else the platform's per-user folder.
+    // VELTRANE_LOCK_DIR, else the platform's per-user folder; always absolute.
     static QString Folder();
     // The note of the device at path, present while a program holds the device.
     static QString FileFor(const QString& devicePath);

@@ -1,10 +1,19 @@
 #include "link/HidReader.h"
 
+#include <system_error>
+
 namespace vt {
 
 HidReader::HidReader(HidDevice& device, int waitMs, Deliver deliver)
-    : device_(device), waitMs_(waitMs), deliver_(std::move(deliver)), thread_([this] { Run(); })
+    : device_(device), waitMs_(waitMs), deliver_(std::move(deliver))
 {
+    // A limit on processes or memory makes the system refuse a thread: the device is then
+    // not read (and its owner told), not the program ended.
+    try {
+        thread_ = std::thread([this] { Run(); });
+    } catch (const std::system_error& e) {
+        startError_ = QString::fromLocal8Bit(e.what());
+    }
 }
 
 HidReader::~HidReader() { Stop(); }

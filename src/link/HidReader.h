@@ -7,6 +7,8 @@
 
 #include "link/HidBackend.h"
 
+#include <QString>
+
 #include <atomic>
 #include <functional>
 #include <thread>
@@ -28,6 +30,9 @@ public:
     // Ends the thread and waits for it. Nothing is delivered after Stop returns.
     void Stop();
 
+    // Empty when the thread runs; else why the system refused to start it (nothing is read).
+    QString StartError() const { return startError_; }
+
 private:
     void Run();
 
@@ -36,6 +41,7 @@ private:
     Deliver deliver_;
     std::atomic<bool> stop_{false};
     std::thread thread_;
+    QString startError_;
 };
 
 } // namespace vt

@@ -1,8 +1,11 @@
 #include "link/LinkTrace.h"
 
+#include "common/JsonKeys.h"
 #include "link/FrameCodec.h"
+#include "platform/ProgramFiles.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -31,27 +34,22 @@ bool LinkTrace::Open(const QString& path, QString* error)
 {
     Close();
     const QFileInfo info(path);
+    QString problem;
     // Only a new or a regular file is written: never a device, a pipe or what a link points at.
-    if (info.isSymLink() || (info.exists() && !info.isFile())) {
+    if (info.isSymLink() || (info.exists() && !info.isFile()))
+        problem = QStringLiteral("%1 is not a regular file").arg(path);
+    else if (!info.absoluteDir().exists())
+        problem = QStringLiteral("cannot write %1: there is no folder %2").arg(path, info.absolutePath());
+    if (!problem.isEmpty()) {
         if (error)
-            *error = QStringLiteral("%1 is not a regular file").arg(path);
+            *error = problem;
         return false;
     }
-    file_.setFileName(path);
-    if (!file_.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
-        if (error)
-            *error = QStringLiteral("cannot write %1: %2").arg(path, file_.errorString());
-        return false;
-    }
+    path_ = path;
+    failure_.clear();
     written_ = 0;
     clock_.start();
-    const QJsonObject header{{QStringLiteral("format"), QString::fromLatin1(kFormat)},
-                             {QStringLiteral("version"), kVersion},
-                             {QStringLiteral("started"),
-                              QDateTime::currentDateTimeUtc().toString(Qt::ISODate)}};
-    const QByteArray line = QJsonDocument(header).toJson(QJsonDocument::Compact) + '\n';
-    written_ += file_.write(line);
-    file_.flush();
+    started_ = QDateTime::currentDateTimeUtc().toString(Qt::ISODate);
     return true;
 }
 
@@ -59,6 +57,7 @@ void LinkTrace::Close()
 {
     if (file_.isOpen())
         file_.close();
+    path_.clear();
 }
 
 QByteArray LinkTrace::MaskSecrets(const QByteArray& report)
@@ -85,19 +84,59 @@ QByteArray LinkTrace::MaskSecrets(const QByteArray& report)
 
 void LinkTrace::Write(bool out, const QByteArray& report)
 {
-    if (!file_.isOpen() || written_ >= kMaxBytes)
+    if (path_.isEmpty() || written_ >= kMaxBytes)
         return;
     const double ms = double(clock_.nsecsElapsed()) / 1e6;
-    QByteArray line = "{\"t\": " + QByteArray::number(ms, 'f', 3) + ", \"dir\": \"" + (out ? "out" : "in")
-        + "\", \"report\": \"" + report.toHex().toUpper() + "\"}\n";
-    written_ += file_.write(line);
-    // Each line reaches the file at once: a trace is most wanted when something went wrong.
-    file_.flush();
+    if (!file_.isOpen()) {
+        // The first report: only now is there something to keep.
+        QString why;
+        if (!platform::OpenPlainFileEmptied(file_, path_, &why)) {
+            Stop(why);
+            return;
+        }
+        const QJsonObject header{{QStringLiteral("format"), QString::fromLatin1(kFormat)},
+                                 {QStringLiteral("version"), kVersion},
+                                 {QStringLiteral("started"), started_}};
+        if (!Append(QJsonDocument(header).toJson(QJsonDocument::Compact) + '\n'))
+            return;
+    }
+    // Each line reaches the file at once (the file is unbuffered): a trace is most wanted
+    // when something went wrong.
+    Append("{\"t\": " + QByteArray::number(ms, 'f', 3) + ", \"dir\": \"" + (out ? "out" : "in")
+           + "\", \"report\": \"" + report.toHex().toUpper() + "\"}\n");
+}
+
+bool LinkTrace::Append(const QByteArray& line)
+{
+    if (file_.write(line) != line.size()) {
+        Stop(QStringLiteral("%1: %2").arg(path_, file_.errorString()));
+        return false;
+    }
+    written_ += line.size();
+    return true;
+}
+
+void LinkTrace::Stop(const QString& why)
+{
+    failure_ = QStringLiteral("the link trace stopped, it could not be written: %1").arg(why);
+    if (file_.isOpen()) {
+        // Half a line would make the whole trace unreadable; the lines before it still replay.
+        file_.resize(written_);
+        file_.close();
+    }
+    path_.clear();
+    if (onFailure_)
+        onFailure_(failure_);
 }
 
 bool LinkTrace::Read(const QString& path, QList<Entry>* entries, QString* error)
 {
-    const auto fail = [&](int line, const QString& why) {
+    return Read(path, entries, error, ReadLimits{});
+}
+
+bool LinkTrace::Read(const QString& path, QList<Entry>* entries, QString* error, ReadLimits limits)
+{
+    const auto fail = [&](qint64 line, const QString& why) {
         if (error)
             *error = QStringLiteral("%1 line %2: %3").arg(path).arg(line).arg(why);
         return false;
@@ -108,20 +147,34 @@ bool LinkTrace::Read(const QString& path, QList<Entry>* entries, QString* error)
             *error = QStringLiteral("cannot read %1").arg(path);
         return false;
     }
+    if (file.size() > limits.bytes) {
+        if (error)
+            *error = QStringLiteral("%1 is no link trace: it has %2 bytes, a trace at most %3")
+                         .arg(path)
+                         .arg(file.size())
+                         .arg(limits.bytes);
+        return false;
+    }
     entries->clear();
-    int number = 0;
+    qint64 number = 0;
+    qint64 memory = 0;
     while (!file.atEnd()) {
         const QByteArray raw = file.readLine(kMaxLine + 2);  // reads at most its argument less one
-        ++number;
+        if (++number > limits.lines)
+            return fail(number, QStringLiteral("more lines than a trace holds (%1)").arg(limits.lines));
         if (raw.size() > kMaxLine)
             return fail(number, QStringLiteral("line too long"));
         const QByteArray text = raw.trimmed();
-        if (text.isEmpty())
+        // The header is the first line: a blank one before it is no trace of ours.
+        if (text.isEmpty() && number > 1)
             continue;
         QJsonParseError parseError{};
         const QJsonDocument doc = QJsonDocument::fromJson(text, &parseError);
         if (!doc.isObject())
             return fail(number, QStringLiteral("not a JSON object"));
+        // The parser would keep the last of a field given twice; a recorder gives each once.
+        if (RepeatedJsonKey(text) >= 0)
+            return fail(number, QStringLiteral("a field given twice"));
         const QJsonObject o = doc.object();
         if (number == 1) {
             if (o.value(QStringLiteral("format")).toString() != QLatin1String(kFormat))
@@ -139,6 +192,10 @@ bool LinkTrace::Read(const QString& path, QList<Entry>* entries, QString* error)
         if ((dir != QLatin1String("out") && dir != QLatin1String("in")) || !o.value(QStringLiteral("t")).isDouble()
             || hex.size() != 2 * report.size() || report.isEmpty())
             return fail(number, QStringLiteral("expected t, dir (out or in) and a report in hexadecimal"));
+        // An entry, its report and the report's allocation (a header and rounding).
+        memory += qint64(sizeof(Entry)) + report.size() + 32;
+        if (memory > limits.memory)
+            return fail(number, QStringLiteral("more than a trace holds (%1 bytes of entries)").arg(limits.memory));
         entries->append({o.value(QStringLiteral("t")).toDouble(), dir == QLatin1String("out"), report});
     }
     if (number == 0)

@@ -19,6 +19,8 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
+
 namespace vt {
 
 class LinkTrace {
@@ -35,12 +37,21 @@ public:
     LinkTrace();
     ~LinkTrace();
 
-    // Starts a new trace in path (replacing a regular file there); false with *error
-    // set when it cannot be written.
+    // Starts a new trace for path; false with *error set when it cannot be written there (a
+    // link, a folder, a device, a missing folder). Nothing is written until the first report:
+    // a run that never reaches a processor leaves a file there as it was. The file is then
+    // opened without following a link and checked, and replaced only when it is a regular file.
     bool Open(const QString& path, QString* error = nullptr);
     void Close();
-    bool IsOpen() const { return file_.isOpen(); }
-    QString Path() const { return file_.fileName(); }
+    // Recording: opened, and nothing has failed since.
+    bool IsOpen() const { return !path_.isEmpty(); }
+    QString Path() const { return path_; }
+
+    // Why the trace stopped early (the file could not be made, a write failed); empty while
+    // it records. The file then ends with the last whole line.
+    QString Failure() const { return failure_; }
+    // Called once, when the trace stops early, with Failure().
+    void SetFailureHandler(std::function<void(const QString&)> handler) { onFailure_ = std::move(handler); }
 
     void ReportOut(const QByteArray& report) { Write(true, MaskSecrets(report)); }
     void ReportIn(const QByteArray& report) { Write(false, report); }
@@ -48,15 +59,32 @@ public:
     // The report with the digits of a password command frame in it masked.
     static QByteArray MaskSecrets(const QByteArray& report);
 
-    // Reads a trace back; false with *error naming the first bad line.
+    // What a reader takes at most: no more than the recorder writes, and what that can hold
+    // (the shortest line a recorder writes is 46 bytes). Memory counts each entry with its
+    // report and the report's allocation.
+    struct ReadLimits {
+        qint64 bytes = kMaxBytes;
+        qint64 lines = 6'000'000;
+        qint64 memory = qint64(512) << 20;
+    };
+
+    // Reads a trace back; false with *error naming the first bad line, or the limit a
+    // file goes beyond (checked as it is read, before the memory is taken).
+    static bool Read(const QString& path, QList<Entry>* entries, QString* error, ReadLimits limits);
     static bool Read(const QString& path, QList<Entry>* entries, QString* error = nullptr);
 
 private:
     void Write(bool out, const QByteArray& report);
+    bool Append(const QByteArray& line);
+    void Stop(const QString& why);
 
+    QString path_;
     QFile file_;
     QElapsedTimer clock_;
+    QString started_;
     qint64 written_ = 0;
+    QString failure_;
+    std::function<void(const QString&)> onFailure_;
 };
 
 } // namespace vt

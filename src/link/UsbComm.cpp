@@ -1,4 +1,5 @@
 #include "link/UsbComm.h"
+#include "common/BoundedWorkers.h"
 
 #include "link/HidReader.h"
 #include "link/HidapiBackend.h"
@@ -7,7 +8,6 @@
 #include "link/VirtualHidBackend.h"
 
 #include <algorithm>
-#include <future>
 #include <cstring>
 
 namespace vt {
@@ -115,27 +115,30 @@ QList<HidDeviceInfo> USB_Comm::MatchingDevices(bool askProduct)
     if (!EffectiveIds(&vendor, &product))
         return out;
     std::lock_guard guard(backendMutex_);
-    // Each entry is looked at on a thread of its own: an entry that is slow to answer
-    // (or never introduces itself) costs its own time-out once, not one after another.
+    lookProblem_.clear();
+    // The entries are looked at on a few threads at once: an entry that is slow to answer
+    // (or never introduces itself) costs its own time-out, not one after another, and a
+    // folder of thousands of entries costs no more threads than a few.
     struct Look {
         HidDeviceInfo info;
         bool answers = false;
     };
     const int reportId = ReportIdForType(deviceType_);
-    std::vector<std::future<Look>> looks;
-    for (const Match& m : FindMatches(vendor, product)) {
-        looks.push_back(std::async(std::launch::async, [m, askProduct, reportId] {
-            Look look{m.info, m.backend->Answers(m.info)};
-            if (look.answers && askProduct && look.info.product.isEmpty()) {
-                if (const std::unique_ptr<HidDevice> device = m.backend->Open(m.info, reportId))
-                    look.info.product = device->Product();
-            }
-            look.info.path = m.backend->Name() + QLatin1Char(':') + look.info.path;
-            return look;
-        }));
-    }
-    for (auto& future : looks) {
-        const Look look = future.get();
+    const QList<Match> matches = FindMatches(vendor, product);
+    std::vector<Look> looks(static_cast<std::size_t>(matches.size()));
+    const bool looked = RunOnWorkers(int(matches.size()), kMaxLookingThreads, [&](int i) {
+        const Match& m = matches[i];
+        Look look{m.info, m.backend->Answers(m.info)};
+        if (look.answers && askProduct && look.info.product.isEmpty()) {
+            if (const std::unique_ptr<HidDevice> device = m.backend->Open(m.info, reportId))
+                look.info.product = device->Product();
+        }
+        look.info.path = m.backend->Name() + QLatin1Char(':') + look.info.path;
+        looks[static_cast<std::size_t>(i)] = std::move(look);
+    }, &lookProblem_);
+    if (!looked)
+        lookProblem_ = QStringLiteral("cannot look at the device entries: %1").arg(lookProblem_);
+    for (const Look& look : looks) {
         if (look.answers)
             out << look.info;
     }
@@ -187,6 +190,8 @@ USB_Comm::SearchResult USB_Comm::Search(const SearchRequest& request)
 QString USB_Comm::ProblemsOfBackends() const
 {
     QStringList problems;
+    if (!lookProblem_.isEmpty())
+        problems << lookProblem_;
     for (const auto& backend : backends_)
         if (!backend->Problem().isEmpty())
             problems << backend->Problem();
@@ -285,6 +290,12 @@ bool USB_Comm::Apply(const SearchRequest& request, SearchResult result)
                                                   tell(failed);
                                               return true;
                                           });
+    if (const QString refused = reader_->StartError(); !refused.isEmpty()) {
+        const QString why = QStringLiteral("device %1 cannot be read: %2").arg(devicePath_, refused);
+        CloseDevice();
+        setConnectError(why);
+        return false;
+    }
     emit Plug(true);
     return true;
 }

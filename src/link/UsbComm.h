@@ -49,6 +49,8 @@ class USB_Comm : public QObject {
     Q_OBJECT
 public:
     static constexpr int kMaxChunk = 60;
+    // MatchingDevices looks at this many device entries at once at most.
+    static constexpr int kMaxLookingThreads = 16;
 
     explicit USB_Comm(std::vector<std::unique_ptr<HidBackend>> backends, QObject* parent = nullptr);
     ~USB_Comm() override;
@@ -101,6 +103,7 @@ public:
     // Present devices that match the ids, over every backend, without opening them;
     // virtual devices nobody serves are left out. Paths carry the backend's name. With
     // askProduct, a device whose listing has no product name is opened and asked for it.
+    // Empty, with the reason in BackendProblems(), when no thread could be started to look.
     QList<HidDeviceInfo> MatchingDevices(bool askProduct = false);
 
     // Where every report written and received is recorded; null for none. Not owned.
@@ -178,6 +181,7 @@ private:
     QString connectError_;
     std::unique_ptr<DeviceLock> lock_;  // held while device_ is open
     mutable std::mutex backendMutex_;
+    QString lookProblem_;  // why MatchingDevices could not look; under backendMutex_
     bool backgroundSearch_ = false;
     std::thread searcher_;
     QString devicePath_;

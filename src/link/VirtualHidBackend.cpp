@@ -1,5 +1,6 @@
 #include "link/VirtualHidBackend.h"
 
+#include "common/OutsideFolder.h"
 #include "link/VirtualHidConnection.h"
 #include "link/VirtualHidProtocol.h"
 #include "platform/VirtualDeviceFolder.h"
@@ -75,7 +76,10 @@ private:
 
 } // namespace
 
-VirtualHidBackend::VirtualHidBackend(QString dir) : dir_(dir.isEmpty() ? vhid::DefaultSocketDir() : std::move(dir)) {}
+VirtualHidBackend::VirtualHidBackend(QString dir)
+    : dir_(dir.isEmpty() ? vhid::DefaultSocketDir() : AbsoluteFolder(dir))
+{
+}
 
 QList<HidDeviceInfo> VirtualHidBackend::Enumerate()
 {

@@ -1,5 +1,6 @@
 #include "link/VirtualHidProtocol.h"
 
+#include "common/OutsideFolder.h"
 #include "platform/LocalStreamClient.h"
 #include "platform/VirtualDeviceFolder.h"
 
@@ -24,15 +25,15 @@ std::uint16_t GetU16(const QByteArray& in, int at)
 
 QString DefaultSocketDir()
 {
-    const QByteArray chosen = qgetenv("VELTRANE_VHID_DIR");
-    if (!chosen.isEmpty())
-        return QString::fromLocal8Bit(chosen);
-    return platform::DefaultVirtualDeviceFolder();
+    const QString chosen = qEnvironmentVariable("VELTRANE_VHID_DIR");
+    return AbsoluteFolder(chosen.isEmpty() ? platform::DefaultVirtualDeviceFolder() : chosen);
 }
 
 bool SocketDirIsPrivate(const QString& dir, QString* why) { return platform::VirtualDeviceFolderIsPrivate(dir, why); }
 
 bool EnsureSocketDir(const QString& dir, QString* error) { return platform::EnsureVirtualDeviceFolder(dir, error); }
+
+bool SocketPathFits(const QString& path, QString* why) { return platform::DeviceEntryPathFits(path, why); }
 
 QString SocketFileName(std::uint16_t vendorId, std::uint16_t productId, const QString& tag)
 {

@@ -24,13 +24,16 @@ constexpr int kMinReportLength = 3;
 constexpr int kMaxReportLength = 4096;
 
 // $VELTRANE_VHID_DIR when set; else $XDG_RUNTIME_DIR/veltrane-vhid, or
-// /tmp/veltrane-vhid-<uid> when XDG_RUNTIME_DIR is unset (%TEMP%/veltrane-vhid on Windows).
+// /tmp/veltrane-vhid-<uid> when XDG_RUNTIME_DIR is unset (%TEMP%/veltrane-vhid on Windows);
+// always absolute (a relative name is taken from the working folder).
 QString DefaultSocketDir();
 // The folder exists, is a directory owned by this user and nobody else may write into it.
 // Sockets in any other folder could be planted by another user and are not trusted.
 bool SocketDirIsPrivate(const QString& dir, QString* why = nullptr);
 // Creates the folder (private to this user) when missing, then checks it as above.
 bool EnsureSocketDir(const QString& dir, QString* error = nullptr);
+// Whether a device can listen at path (a socket's path has a length limit); false with *why.
+bool SocketPathFits(const QString& path, QString* why = nullptr);
 
 // "0483-5750-<tag>.sock"
 QString SocketFileName(std::uint16_t vendorId, std::uint16_t productId, const QString& tag);

@@ -21,4 +21,8 @@ bool FolderIsOwnAndPrivate(const QString& dir, QString* why = nullptr);
 // is refused at once instead of waiting for a reader. False with *why otherwise.
 bool OpenPlainFileForAppend(QFile& file, const QString& path, QString* why = nullptr);
 
+// As OpenPlainFileForAppend, but the file is emptied, and only once it has passed those
+// checks (a file refused keeps its bytes). Unbuffered: a failed write shows at once.
+bool OpenPlainFileEmptied(QFile& file, const QString& path, QString* why = nullptr);
+
 } // namespace vt::platform

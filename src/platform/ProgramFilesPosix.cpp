@@ -39,11 +39,15 @@ bool FolderIsOwnAndPrivate(const QString& dir, QString* why)
     return true;
 }
 
-bool OpenPlainFileForAppend(QFile& file, const QString& path, QString* why)
+namespace {
+
+// Opens path for writing without following a link and without waiting (a pipe with no
+// reader would block), then checks what was opened: what the name led to may have been
+// swapped since anybody looked at it.
+bool OpenPlain(QFile& file, const QString& path, bool emptied, QString* why)
 {
-    // Without following a link, and without waiting: a pipe with no reader would block.
     const int fd = ::open(QFile::encodeName(path).constData(),
-                          O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
+                          O_WRONLY | (emptied ? 0 : O_APPEND) | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
     if (fd < 0)
         return Refuse(why, QStringLiteral("%1: %2").arg(path, ErrnoText()));
     struct stat st {};
@@ -56,15 +60,31 @@ bool OpenPlainFileForAppend(QFile& file, const QString& path, QString* why)
         problem = QStringLiteral("the file has another name");  // a hard link to somebody's file
     else if (fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0)
         problem = ErrnoText();
+    else if (emptied && ftruncate(fd, 0) != 0)
+        problem = ErrnoText();
     if (!problem.isEmpty()) {
         ::close(fd);
         return Refuse(why, QStringLiteral("%1: %2").arg(path, problem));
     }
-    if (!file.open(fd, QIODevice::WriteOnly | QIODevice::Append, QFileDevice::AutoCloseHandle)) {
+    const QIODevice::OpenMode mode = emptied ? QIODevice::WriteOnly | QIODevice::Unbuffered
+                                             : QIODevice::WriteOnly | QIODevice::Append;
+    if (!file.open(fd, mode, QFileDevice::AutoCloseHandle)) {
         ::close(fd);
         return Refuse(why, QStringLiteral("%1: %2").arg(path, file.errorString()));
     }
     return true;
+}
+
+} // namespace
+
+bool OpenPlainFileForAppend(QFile& file, const QString& path, QString* why)
+{
+    return OpenPlain(file, path, false, why);
+}
+
+bool OpenPlainFileEmptied(QFile& file, const QString& path, QString* why)
+{
+    return OpenPlain(file, path, true, why);
 }
 
 } // namespace vt::platform

@@ -4,6 +4,10 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <string>
+
+#include <fcntl.h>
+#include <io.h>
 #include <windows.h>
 
 namespace vt::platform {
@@ -54,6 +58,40 @@ bool OpenPlainFileForAppend(QFile& file, const QString& path, QString* why)
     file.setFileName(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
         return Refuse(why, QStringLiteral("%1: %2").arg(path, file.errorString()));
+    return true;
+}
+
+bool OpenPlainFileEmptied(QFile& file, const QString& path, QString* why)
+{
+    // The link itself is opened, never what it leads to (FILE_FLAG_OPEN_REPARSE_POINT), and
+    // what was opened is checked before anything in it changes.
+    const std::wstring name = QDir::toNativeSeparators(path).toStdWString();
+    HANDLE handle = CreateFileW(name.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, OPEN_ALWAYS,
+                                FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+    if (handle == INVALID_HANDLE_VALUE)
+        return Refuse(why, QStringLiteral("%1: cannot be opened (Windows error %2)").arg(path).arg(GetLastError()));
+    BY_HANDLE_FILE_INFORMATION info{};
+    QString problem;
+    if (GetFileType(handle) != FILE_TYPE_DISK || !GetFileInformationByHandle(handle, &info)
+        || (info.dwFileAttributes & (FILE_ATTRIBUTE_REPARSE_POINT | FILE_ATTRIBUTE_DIRECTORY)) != 0)
+        problem = QStringLiteral("not a regular file");
+    else if (info.nNumberOfLinks != 1)
+        problem = QStringLiteral("the file has another name");
+    else if (!SetEndOfFile(handle))  // a file just opened is written from its start
+        problem = QStringLiteral("cannot be emptied (Windows error %1)").arg(GetLastError());
+    if (!problem.isEmpty()) {
+        CloseHandle(handle);
+        return Refuse(why, QStringLiteral("%1: %2").arg(path, problem));
+    }
+    const int fd = _open_osfhandle(reinterpret_cast<intptr_t>(handle), _O_WRONLY | _O_BINARY);
+    if (fd < 0) {
+        CloseHandle(handle);
+        return Refuse(why, QStringLiteral("%1: cannot be opened").arg(path));
+    }
+    if (!file.open(fd, QIODevice::WriteOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle)) {
+        _close(fd);
+        return Refuse(why, QStringLiteral("%1: %2").arg(path, file.errorString()));
+    }
     return true;
 }
 

@@ -26,6 +26,10 @@ bool VirtualDeviceFolderIsPrivate(const QString& dir, QString* why = nullptr);
 // Creates the folder (private to this user) when it is missing, then checks it as above.
 bool EnsureVirtualDeviceFolder(const QString& dir, QString* error = nullptr);
 
+// Whether a device's entry can be made at path: a socket file's path has a length limit.
+// False with *why (naming the path and the limit) when it cannot.
+bool DeviceEntryPathFits(const QString& path, QString* why = nullptr);
+
 // Whether the entry at path is a device's (not a plain file, link or folder that
 // happens to carry a device's name).
 bool IsDeviceEntry(const QString& path);

@@ -1,10 +1,12 @@
 #include "platform/VirtualDeviceFolder.h"
 
+#include <QDir>
 #include <QFile>
 
 #include <cerrno>
 #include <cstring>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 namespace vt::platform {
@@ -13,21 +15,29 @@ namespace {
 
 QString ErrnoText() { return QString::fromLocal8Bit(std::strerror(errno)); }
 
+// $XDG_RUNTIME_DIR when it names a folder; a relative value is no folder at all (the
+// base directory rules say to ignore it), so the fallback under /tmp is used instead.
+QString RuntimeFolder()
+{
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    return QDir::isAbsolutePath(runtime) ? runtime : QString();
+}
+
 } // namespace
 
 QString DefaultVirtualDeviceFolder()
 {
-    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+    const QString runtime = RuntimeFolder();
     if (!runtime.isEmpty())
-        return QString::fromLocal8Bit(runtime) + QStringLiteral("/veltrane-vhid");
+        return runtime + QStringLiteral("/veltrane-vhid");
     return QStringLiteral("/tmp/veltrane-vhid-%1").arg(getuid());
 }
 
 QString DefaultDeviceLockFolder()
 {
-    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+    const QString runtime = RuntimeFolder();
     if (!runtime.isEmpty())
-        return QString::fromLocal8Bit(runtime) + QStringLiteral("/veltrane-locks");
+        return runtime + QStringLiteral("/veltrane-locks");
     return QStringLiteral("/tmp/veltrane-locks-%1").arg(getuid());
 }
 
@@ -61,6 +71,22 @@ bool EnsureVirtualDeviceFolder(const QString& dir, QString* error)
         return false;
     }
     return VirtualDeviceFolderIsPrivate(dir, error);
+}
+
+bool DeviceEntryPathFits(const QString& path, QString* why)
+{
+    // The terminating zero takes one byte of the address.
+    constexpr qsizetype kMax = qsizetype(sizeof(sockaddr_un{}.sun_path)) - 1;
+    const qsizetype length = QFile::encodeName(path).size();
+    if (length <= kMax)
+        return true;
+    if (why)
+        *why = QStringLiteral("the socket path %1 has %2 bytes, more than the %3 this system allows: choose a "
+                              "shorter folder")
+                   .arg(path)
+                   .arg(length)
+                   .arg(kMax);
+    return false;
 }
 
 bool IsDeviceEntry(const QString& path)

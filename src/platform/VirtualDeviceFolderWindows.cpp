@@ -70,6 +70,9 @@ bool EnsureVirtualDeviceFolder(const QString& dir, QString* error)
     return VirtualDeviceFolderIsPrivate(dir, error);
 }
 
+// The entry is a small file naming a pipe of a fixed, short name: any path a file may have.
+bool DeviceEntryPathFits(const QString&, QString*) { return true; }
+
 bool IsDeviceEntry(const QString& path) { return !ReadMarker(path).isEmpty(); }
 
 // 128 random bits: a name nobody else can take first.

@@ -113,7 +113,12 @@ private slots:
         QTest::newRow("byte field too large") << good + good + "{\"slot\": 0, \"address\": 1, \"kind\": 256}"
                                               << QByteArray("line 3: field 'kind': 256 is outside 0 .. 255");
         QTest::newRow("flag beyond 16 bits") << QByteArray("{\"slot\": 0, \"address\": 1, \"defined\": 40000}")
-                                             << QByteArray("line 1: field 'defined': 40000 is outside -32768 .. 32767");
+                                             << QByteArray("line 1: field 'defined': 40000 is no flag (0 for false, -1 for true)");
+        // Only 0 and -1 exist: another number would read as true and be written back as itself.
+        QTest::newRow("a flag of 5") << QByteArray("{\"slot\": 0, \"address\": 1, \"defined\": 5}")
+                                     << QByteArray("line 1: field 'defined': 5 is no flag");
+        QTest::newRow("a band off of 1") << QByteArray("{\"slot\": 0, \"address\": 1, \"bandOff\": 1}")
+                                         << QByteArray("line 1: field 'bandOff': 1 is no flag");
         QTest::newRow("32-bit field overflows") << QByteArray("{\"slot\": 0, \"address\": 1, \"value\": 2147483648}")
                                                 << QByteArray("field 'value': 2147483648 is outside");
         QTest::newRow("fraction") << QByteArray("{\"slot\": 0, \"address\": 1, \"gain\": 1.5}")

@@ -308,9 +308,13 @@ private slots:
         QVERIFY(byPath.Listen());
         VirtualPeer::Options worded;
         worded.tag = QStringLiteral("plain");
-        worded.product = QStringLiteral("x\n$(touch${IFS}PWNED2) `touch${IFS}PWNED3`");
+        worded.product = QStringLiteral("x\n$(touch${IFS}PWNED2) `touch${IFS}PWNED3`  virtual:/not/a/path");
         VirtualPeer byName(socketDir, worded);
         QVERIFY(byName.Listen());
+        VirtualPeer::Options spaced;
+        spaced.tag = QStringLiteral("two  words");  // a path holding spaces is one path
+        VirtualPeer bySpaces(socketDir, spaced);
+        QVERIFY(bySpaces.Listen());
 
         QTemporaryDir work;
         // _init_completion comes with the bash-completion package: its part, as it fills the words.
@@ -318,7 +322,7 @@ private slots:
 _init_completion() { words=("${COMP_WORDS[@]}"); cword=$COMP_CWORD; cur=${COMP_WORDS[COMP_CWORD]}; prev=${COMP_WORDS[COMP_CWORD-1]}; }
 _filedir() { :; }
 source "$1"
-COMP_WORDS=(vtctl info --device "$2"); COMP_CWORD=3
+COMP_WORDS=("${@:2}"); COMP_CWORD=$((${#COMP_WORDS[@]} - 1))
 _vtctl
 for word in "${COMPREPLY[@]}"; do eval "printf '%s
 ' $word"; done
@@ -329,19 +333,23 @@ for word in "${COMPREPLY[@]}"; do eval "printf '%s
                                                + env.value(QStringLiteral("PATH")));
         p.setProcessEnvironment(env);
         p.setWorkingDirectory(work.path());
-        const auto complete = [&](const QString& typed) {
-            p.start(bash, {QStringLiteral("-c"), script, QStringLiteral("bash"), QStringLiteral(VTCTL_COMPLETION), typed});
+        const auto complete = [&](const QString& typed, const QStringList& before = {"vtctl", "info", "--device"}) {
+            p.start(bash, QStringList{QStringLiteral("-c"), script, QStringLiteral("bash"), QStringLiteral(VTCTL_COMPLETION)}
+                              + before + QStringList{typed});
             p.waitForFinished(60000);
             return QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
         };
         QStringList offered = complete(QString());
         offered.sort();
-        QStringList paths{QStringLiteral("virtual:") + byPath.Path(), QStringLiteral("virtual:") + byName.Path()};
+        QStringList paths{QStringLiteral("virtual:") + byPath.Path(), QStringLiteral("virtual:") + byName.Path(),
+                          QStringLiteral("virtual:") + bySpaces.Path()};
         paths.sort();
         QCOMPARE(offered, paths);
         QCOMPARE(complete(QStringLiteral("virtual:") + byName.Path().left(byName.Path().size() - 3)),
                  QStringList{QStringLiteral("virtual:") + byName.Path()});
         QVERIFY2(QDir(work.path()).entryList(QDir::Files).isEmpty(), qPrintable(QDir(work.path()).entryList().join(' ')));
+        // A device command's options include --trace.
+        QVERIFY(complete(QStringLiteral("--t"), {"vtctl", "read"}).contains(QStringLiteral("--trace")));
     }
 
     // A device that does not answer the search counts as missing.

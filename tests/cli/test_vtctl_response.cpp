@@ -135,15 +135,17 @@ private slots:
         QTest::addColumn<QByteArray>("header");
         QTest::newRow("Echo EQ") << "3" << "0" << QByteArray("hz,EQ1,EQ2,EQ3,EQ4,EQ5,hi-pass,lo-pass,sum");
         QTest::newRow("Eff EQ") << "3" << "2" << QByteArray("hz,EQ1,EQ2,EQ3,EQ4,EQ5,sum");
-        QTest::newRow("Sub") << "7" << "0" << QByteArray("hz,EQ1,EQ2,EQ3,EQ4,EQ5,hi-pass,lo-pass,sum");
+        QTest::newRow("Sub, without a view") << "7" << "" << QByteArray("hz,EQ1,EQ2,EQ3,EQ4,EQ5,hi-pass,lo-pass,sum");
     }
     void effectViews()
     {
         QFETCH(QString, page);
         QFETCH(QString, view);
         QFETCH(QByteArray, header);
-        const Run r = Vtctl({file, QStringLiteral("--page"), page, QStringLiteral("--view"), view,
-                             QStringLiteral("--width"), QStringLiteral("200")});
+        QStringList args{file, QStringLiteral("--page"), page, QStringLiteral("--width"), QStringLiteral("200")};
+        if (!view.isEmpty())
+            args << QStringLiteral("--view") << view;
+        const Run r = Vtctl(args);
         QCOMPARE(r.status, 0);
         QCOMPARE(r.lines[0], header);
     }
@@ -162,6 +164,10 @@ private slots:
                                                        QStringLiteral("0"), QStringLiteral("--height")};
         QTest::newRow("two files") << QStringList{QStringLiteral("F"), QStringLiteral("G"), QStringLiteral("--page"),
                                                   QStringLiteral("0")};
+        // Only the Effect page has views.
+        QTest::newRow("a view of the Sub page") << QStringList{QStringLiteral("F"), QStringLiteral("--page"),
+                                                               QStringLiteral("7"), QStringLiteral("--view"),
+                                                               QStringLiteral("0")};
         QTest::newRow("missing file") << QStringList{QStringLiteral("/nonexistent/x.VT"), QStringLiteral("--page"),
                                                      QStringLiteral("0")};
     }

@@ -115,47 +115,68 @@ private slots:
         QVERIFY(run.err.startsWith("vtctl: "));
     }
 
-    // -o writes only where a regular file is or none: a pipe, a socket or a link to one
-    // is refused and stays what it was (renaming the new file over it would replace it).
+    // -o writes only where a regular file is or none: a pipe, a socket or a link (to
+    // anything, or dangling) is refused and stays what it was (renaming the new file over it
+    // would replace it; writing through a link would replace or create what it leads to).
     void outputReplacesOnlyRegularFiles_data()
     {
         QTest::addColumn<QStringList>("args");  // OUT: the target
         QTest::addColumn<QByteArray>("input");
-        QTest::newRow("defaults") << QStringList{"defaults", "-o", "OUT"} << QByteArray();
-        QTest::newRow("build") << QStringList{"build", "-", "-o", "OUT"} << QByteArray(R"({"slot": 0, "address": 0})");
-        QTest::newRow("plot") << QStringList{"plot", "DEFAULTS", "--page", "0", "-o", "OUT"} << QByteArray();
+        QTest::addColumn<bool>("offline");      // writes a regular file without a device
+        QTest::newRow("defaults") << QStringList{"defaults", "-o", "OUT"} << QByteArray() << true;
+        QTest::newRow("build") << QStringList{"build", "-", "-o", "OUT"} << QByteArray(R"({"slot": 0, "address": 0})")
+                               << true;
+        QTest::newRow("plot") << QStringList{"plot", "DEFAULTS", "--page", "0", "-o", "OUT"} << QByteArray() << true;
+        // Refused before any device is looked for.
+        QTest::newRow("read") << QStringList{"read", "-o", "OUT"} << QByteArray() << false;
     }
     void outputReplacesOnlyRegularFiles()
     {
         QFETCH(QStringList, args);
         QFETCH(QByteArray, input);
+        QFETCH(bool, offline);
         QCOMPARE(RunVtctl({"defaults", "-o", path("defaults.VT")}).status, 0);
         QTemporaryDir targets;
+        const auto at = [&](const char* name) { return targets.filePath(QLatin1String(name)); };
+        QList<std::pair<QString, QByteArray>> refused;  // target, why
         QLocalServer socket;
-        QStringList special;
-        if (socket.listen(targets.filePath(QStringLiteral("socket"))) && QFileInfo::exists(socket.fullServerName()))
-            special << socket.fullServerName();  // a socket file where local sockets are files
-        const QString fifo = targets.filePath(QStringLiteral("fifo"));
-        if (QProcess::execute(QStringLiteral("mkfifo"), {fifo}) == 0) {
-            special << fifo;
-            QVERIFY(QFile::link(fifo, targets.filePath(QStringLiteral("link"))));
-            special << targets.filePath(QStringLiteral("link"));
+        if (socket.listen(at("socket")) && QFileInfo::exists(socket.fullServerName()))
+            refused.append({socket.fullServerName(), "not a regular file"});  // where local sockets are files
+        if (QProcess::execute(QStringLiteral("mkfifo"), {at("fifo")}) == 0)
+            refused.append({at("fifo"), "not a regular file"});
+        QFile kept(at("kept"));
+        QVERIFY(kept.open(QIODevice::WriteOnly) && kept.write("kept") == 4);
+        kept.close();
+        const std::pair<const char*, const char*> links[] = {
+            {"link to a pipe", "fifo"}, {"link to a file", "kept"}, {"dangling link", "nowhere"}};
+        for (const auto& [name, to] : links) {
+            if (QFile::link(at(to), at(name)) && QFileInfo(at(name)).isSymLink())
+                refused.append({at(name), "symbolic link"});
         }
-        if (special.isEmpty())
-            QSKIP("no pipe or socket can be made here");
+        if (refused.isEmpty())
+            QSKIP("no pipe, socket or link can be made here");
         const auto withTarget = [&](const QString& target) {
             QStringList a = args;
             a.replaceInStrings(QRegularExpression(QStringLiteral("^OUT$")), target);
             a.replaceInStrings(QRegularExpression(QStringLiteral("^DEFAULTS$")), path("defaults.VT"));
             return a;
         };
-        for (const QString& target : std::as_const(special)) {
+        for (const auto& [target, why] : std::as_const(refused)) {
+            const bool link = QFileInfo(target).isSymLink();
             const Run run = RunVtctl(withTarget(target), input);
             QCOMPARE(run.status, 2);
-            QVERIFY2(run.err.contains("not a regular file"), run.err.constData());
-            QVERIFY2(QFileInfo::exists(target) && !QFileInfo(target).isFile(), qPrintable(target));
+            QVERIFY2(run.err.contains(why), run.err.constData());
+            QCOMPARE(run.err.count('\n'), 1);
+            QVERIFY2(link ? QFileInfo(target).isSymLink() : QFileInfo::exists(target) && !QFileInfo(target).isFile(),
+                     qPrintable(target));
         }
-        QFile regular(targets.filePath(QStringLiteral("regular")));
+        // What the links led to is as it was: nothing made, nothing replaced.
+        QVERIFY(!QFileInfo::exists(at("nowhere")));
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), QByteArray("kept"));
+        if (!offline)
+            return;
+        QFile regular(at("regular"));
         QVERIFY(regular.open(QIODevice::WriteOnly));
         regular.write("old");
         regular.close();

@@ -426,6 +426,24 @@ private slots:
         QTRY_VERIFY(!host->comm->IsConnected());
     }
 
+    // A folder too deep for a socket's path is said so, naming the path, not left to the
+    // socket's own terse error.
+    void aSocketPathTooLongIsSaidSo()
+    {
+#ifdef Q_OS_WIN
+        QSKIP("a device's entry here is a file naming a pipe: no length limit of its own");
+#endif
+        const QString folder = dir->filePath(QString(120, QLatin1Char('d')));
+        QProcess process;
+        process.start(QStringLiteral(VELTRANE_EMULATOR_PATH), {"--socket-dir", folder, "--name", "deep"});
+        QVERIFY(process.waitForFinished(5000));
+        QCOMPARE(process.exitCode(), 1);
+        const QByteArray said = process.readAllStandardError();
+        QVERIFY2(said.contains("more than the") && said.contains(folder.toLocal8Bit() + "/0483-5750-deep.sock"),
+                 said.constData());
+        QVERIFY(!QFileInfo::exists(folder));
+    }
+
     void programRefusesBadOptions_data()
     {
         QTest::addColumn<QStringList>("arguments");

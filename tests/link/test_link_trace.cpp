@@ -9,10 +9,15 @@
 #include "support/RecordingNotifier.h"
 
 #include <QAction>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <atomic>
+#include <thread>
 
 using namespace vt;
 using namespace vt::test;
@@ -99,6 +104,101 @@ private slots:
         QCOMPARE(notifier.warnings.size(), warned ? 1 : 0);
     }
 
+    // The file is made with the first report, not when the trace is chosen: a trace of
+    // nothing costs the file already there nothing.
+    void theFileIsMadeWithTheFirstReport()
+    {
+        QTemporaryDir dir;
+        const QString path = Write(dir, "kept");
+        LinkTrace trace;
+        QVERIFY(trace.Open(path));
+        QVERIFY(trace.IsOpen());
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray("kept"));
+        file.close();
+        trace.ReportIn(QByteArray("\x01\x01\xFF", 3));
+        QList<LinkTrace::Entry> entries;
+        QString error;
+        QVERIFY2(LinkTrace::Read(path, &entries, &error), qPrintable(error));
+        QCOMPARE(entries.size(), 1);
+        QCOMPARE(entries[0].report, QByteArray("\x01\x01\xFF", 3));
+    }
+
+    // Somebody who may write into the trace's folder swaps the file for a link to another
+    // file, again and again, while traces are started: the file the link leads to is never
+    // written (the trace is opened without following a link), whichever the race's order.
+    void aLinkSwappedInIsNeverFollowed()
+    {
+        QTemporaryDir dir;
+        const QString victim = dir.filePath(QStringLiteral("victim"));
+        const QString path = dir.filePath(QStringLiteral("trace.jsonl"));
+        QFile precious(victim);
+        QVERIFY(precious.open(QIODevice::WriteOnly) && precious.write("precious") == 8);
+        precious.close();
+        if (!QFile::link(victim, path) || !QFileInfo(path).isSymLink())
+            QSKIP("no symbolic links here");
+        QFile::remove(path);
+
+        std::atomic<bool> stop{false};
+        std::thread swapper([&] {
+            for (bool link = false; !stop; link = !link) {
+                QFile::remove(path);
+                if (link) {
+                    QFile::link(victim, path);
+                } else {
+                    QFile plain(path);
+                    plain.open(QIODevice::WriteOnly);
+                }
+            }
+        });
+        const QDeadlineTimer deadline(1000);
+        int traces = 0;
+        int refused = 0;
+        while (!deadline.hasExpired()) {
+            LinkTrace trace;
+            if (trace.Open(path)) {
+                trace.ReportOut(QByteArray("\x01\x01\xFF", 3));
+                refused += trace.Failure().isEmpty() ? 0 : 1;
+                ++traces;
+            }
+        }
+        stop = true;
+        swapper.join();
+        QVERIFY(precious.open(QIODevice::ReadOnly));
+        QCOMPARE(precious.readAll(), QByteArray("precious"));
+        qInfo("%d traces started, %d found a link or lost the file", traces, refused);
+    }
+
+    // A trace that cannot be written (here: its folder went away after it was chosen) says
+    // so once and unticks the menu entry; later reports are not written, nor told again.
+    void aTraceThatStopsIsToldOnceAndUnticked()
+    {
+        RecordingNotifier notifier;
+        LinkRig rig(notifier);
+        QVERIFY(rig.Start());
+        QVERIFY(rig.WaitSynced());
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("gone")));
+        const QString path = dir.filePath(QStringLiteral("gone/trace.jsonl"));
+        QAction action(LinkTraceControl::kActionText);
+        LinkTraceControl control(action, *rig.usb, notifier, [&] { return path; });
+        action.trigger();
+        QVERIFY(action.isChecked());
+        QVERIFY(QDir(dir.filePath(QStringLiteral("gone"))).removeRecursively());
+
+        for (int value : {31, 32}) {
+            rig.store->ParamTable[kSlotSing][2560].value = value;
+            QVERIFY(rig.session->WriteParam(2560));
+        }
+        QVERIFY(LinkRig::WaitFor([&] { return !action.isChecked(); }, 2000));
+        QTest::qWait(50);
+        QVERIFY(!control.Recording());
+        QCOMPARE(notifier.warnings.size(), 1);
+        QVERIFY2(notifier.warnings[0].contains(path), qPrintable(notifier.warnings[0]));
+        QVERIFY(!QFileInfo::exists(path));
+    }
+
     // Password digits never reach a trace: the digits and the checksum of a password
     // frame are masked, everything else (and a release, which carries none) stays.
     void passwordDigitsAreMasked_data()
@@ -141,7 +241,52 @@ private slots:
         QTest::newRow("bad hex") << head + "{\"t\": 1, \"dir\": \"in\", \"report\": \"0G\"}\n" << "line 2:";
         QTest::newRow("not JSON") << head + "{\"t\": 1,\n" << "line 2: not a JSON object";
         QTest::newRow("endless line") << head + QByteArray(5000, 'x') + "\n" << "line 2: line too long";
+        QTest::newRow("a blank line before the header")
+            << "\n" + head + "{\"t\": 1, \"dir\": \"in\", \"report\": \"01\"}\n" << "line 1:";
+        QTest::newRow("a field given twice")
+            << head + "{\"t\": 1, \"dir\": \"out\", \"report\": \"01\", \"dir\": \"in\"}\n" << "line 2: a field given twice";
+        QTest::newRow("a header field given twice")
+            << QByteArray("{\"format\": \"veltrane-link-trace\", \"version\": 2, \"version\": 1}\n")
+            << "line 1: a field given twice";
+        QTest::newRow("no header, a blank first line") << QByteArray("\n{\"t\": 1, \"dir\": \"in\", \"report\": \"01\"}\n")
+                                                       << "line 1:";
     }
+    // A trace is read within limits, counted as it is read: its size before anything is
+    // read, its lines and the memory its entries take as they come.
+    void tracesBeyondALimitAreRefused_data()
+    {
+        QTest::addColumn<qint64>("bytes");
+        QTest::addColumn<qint64>("lines");
+        QTest::addColumn<qint64>("memory");
+        QTest::addColumn<QString>("why");
+        const LinkTrace::ReadLimits d;
+        const qint64 entry = qint64(sizeof(LinkTrace::Entry)) + 3 + 32;  // what one line below costs
+        QTest::newRow("within every limit") << qint64(200) << qint64(5) << 3 * entry << "";
+        QTest::newRow("a byte too large") << qint64(199) << d.lines << d.memory << "it has 200 bytes, a trace at most 199";
+        QTest::newRow("a line too many") << d.bytes << qint64(3) << d.memory << "line 4: more lines";
+        QTest::newRow("an entry too many") << d.bytes << d.lines << 3 * entry - 1 << "line 4: more than a trace holds";
+    }
+    void tracesBeyondALimitAreRefused()
+    {
+        QFETCH(qint64, bytes);
+        QFETCH(qint64, lines);
+        QFETCH(qint64, memory);
+        QFETCH(QString, why);
+        QByteArray text = "{\"format\": \"veltrane-link-trace\", \"version\": 1}\n";
+        for (int i = 0; i < 3; ++i)
+            text += "{\"t\": 1, \"dir\": \"in\", \"report\": \"01FFFF\"}\n";
+        text += QByteArray(200 - text.size() - 1, ' ') + '\n';  // 200 bytes in all
+        QTemporaryDir dir;
+        const QString path = Write(dir, text);
+        QList<LinkTrace::Entry> entries;
+        QString error;
+        const bool read = LinkTrace::Read(path, &entries, &error, {bytes, lines, memory});
+        QCOMPARE(read, why.isEmpty());
+        QVERIFY2(error.contains(why), qPrintable(error));
+        if (read)
+            QCOMPARE(entries.size(), 3);
+    }
+
     void badTracesAreRefusedByLine()
     {
         QFETCH(QByteArray, text);

@@ -15,6 +15,19 @@ LinkTraceControl::LinkTraceControl(QAction& action, USB_Comm& usb, Notifier& not
     action_.setCheckable(true);
     action_.setChecked(false);
     connect(&action_, &QAction::toggled, this, &LinkTraceControl::Toggled);
+    // A trace that stops (a full disk, a file that cannot be made) says so once, and the
+    // entry is unticked: a tick must never promise a trace that is no longer written.
+    // Told after the report that failed has been handled, never from within its handling.
+    trace_.SetFailureHandler([this](const QString& why) {
+        QMetaObject::invokeMethod(this, [this, why] {
+            if (trace_.IsOpen())
+                return;  // ticked again since, for a new trace
+            usb_.SetTrace(nullptr);
+            const QSignalBlocker quiet(&action_);
+            action_.setChecked(false);
+            notifier_.warn(why);
+        }, Qt::QueuedConnection);
+    });
 }
 
 LinkTraceControl::~LinkTraceControl()
