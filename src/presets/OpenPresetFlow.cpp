@@ -25,7 +25,7 @@ OpenPresetResult OpenPresetFile(PresetDialogs& dialogs, ParamStore& store, LinkS
     }
     // Opening a file overwrites the current stored mode, as "Save" does: the same rule for guests.
     if (IsGuest(store)) {
-        notifier.warn(kGuestCannotSaveText);
+        notifier.warn(kGuestCannotOpenText);
         return OpenPresetResult::Refused;
     }
     const QString path = dialogs.BrowsePresetFile(kPresetExtension);

@@ -41,7 +41,7 @@ SaveIntoModeResult SaveIntoMode(ParamStore& store, LinkSession& link, Notifier& 
     busy(false);
     if (!saved)
         return SaveIntoModeResult::Failed;
-    notifier.warn(kWriteCompletedText);
+    notifier.inform(kWriteCompletedText);
     return SaveIntoModeResult::Saved;
 }
 

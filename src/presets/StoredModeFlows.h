@@ -14,6 +14,9 @@ class Notifier;
 class ParamStore;
 
 inline const QString kGuestCannotSaveText = QStringLiteral("Guest users have no permissions to save files.");
+// "Open file .." writes the file into the current stored mode: refused to guests as "Save" is.
+inline const QString kGuestCannotOpenText =
+    QStringLiteral("Guest users have no permissions to open files, since opening one overwrites the current mode.");
 inline const QString kWriteCompletedText = QStringLiteral("Write completed!");
 
 // The rights item 2592 says guest.

@@ -334,6 +334,7 @@ private slots:
         QCOMPARE(f.ProcessorMode(), 2);
         QCOMPARE(FirstDifference(*f.StoredMode(2), *f.WorkingSet(), f.store().GroupRange), QString());
         QCOMPARE(f.rig.notifier.all, QStringList{"Write completed!"});
+        QCOMPARE(f.rig.notifier.informations, QStringList{"Write completed!"});  // an information, not a warning
         // Shown, with the window ignoring the user, while the processor stored the mode.
         QCOMPARE(watcher.enabledWhenShown, QList<bool>{false});
         QVERIFY(w->C_ProgressBar1->isHidden());
@@ -347,14 +348,18 @@ private slots:
     {
         QTest::addColumn<bool>("online");
         QTest::addColumn<bool>("openFile");
-        QTest::newRow("save, online") << true << false;
-        QTest::newRow("save, offline") << false << false;
-        QTest::newRow("open a file, online") << true << true;
+        QTest::addColumn<QString>("message");
+        const QString save = "Guest users have no permissions to save files.";
+        const QString open = "Guest users have no permissions to open files, since opening one overwrites the current mode.";
+        QTest::newRow("save, online") << true << false << save;
+        QTest::newRow("save, offline") << false << false << save;
+        QTest::newRow("open a file, online: told what was refused") << true << true << open;
     }
     void aGuestCannotSave()
     {
         QFETCH(bool, online);
         QFETCH(bool, openFile);
+        QFETCH(QString, message);
         FileRig f([](emu::Processor& p) { SetRights(p, 0); });
         QVERIFY(f.ok);
         if (!online)
@@ -364,7 +369,8 @@ private slots:
         FileRig::ChooseMode(w, 2);
         f.dialogs.answer = files.filePath(QStringLiteral("any.VT"));
         FileRig::Press(openFile ? w->Command20 : w->Command2);
-        QCOMPARE(f.rig.notifier.all, QStringList{"Guest users have no permissions to save files."});
+        QCOMPARE(f.rig.notifier.warnings, QStringList{message});
+        QCOMPARE(f.rig.notifier.all, QStringList{message});
         QVERIFY(f.dialogs.asked.isEmpty());
         QCOMPARE(f.Codes(), QList<int>{});
         QCOMPARE(f.store().state.currentMode, 0);
@@ -701,7 +707,7 @@ private slots:
         if (unloaded)
             QCOMPARE(storedDiffersAtUnload.isEmpty(), saved);
         if (saved) {  // the bar over the graph went before "Write completed!" came
-            QCOMPARE(f.rig.notifier.warnings, QStringList{"Write completed!"});
+            QCOMPARE(f.rig.notifier.informations, QStringList{"Write completed!"});
             QCOMPARE(barGone.counts.value(0, -1), 1);  // only the question had been shown
         }
     }
