@@ -10,6 +10,7 @@
 #include "editor/ControlFactory.h"
 #include "editor/CopyButtons.h"
 #include "editor/EditHandlers.h"
+#include "editor/FittedText.h"
 #include "editor/KeyShift.h"
 #include "editor/MainPages.h"
 #include "editor/MainWindowGeometry.h"
@@ -48,8 +49,6 @@ constexpr int kNoPendingSend = 255;
 const QString kWindowContainer = QStringLiteral("frmEQ");
 const QString kTopStrip = QStringLiteral("Picture2");
 const QString kToolStrip = QStringLiteral("Picture4");
-// The stored mode's status text in the tool strip, right of the key button.
-const QRect kModeStatusRect(296, 4, 240, 22);
 
 } // namespace
 
@@ -142,8 +141,11 @@ void frmEQ::createChildren()
 
     modeStatus_ = new QLabel(picture4_);
     modeStatus_->setObjectName(QStringLiteral("ModeStatus"));
-    modeStatus_->setGeometry(kModeStatusRect);
+    modeStatus_->setGeometry(ModeStatusRect(picture4_->width(), kToolStripHeight));
     modeStatus_->setStyleSheet(QStringLiteral("color: rgb(214, 217, 222);"));
+    // A long note (who holds the processor) takes a second line rather than being cut.
+    modeStatus_->setWordWrap(true);
+    modeStatus_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
     createControls();
     SetReadingOrder(controls_, picture1_);
@@ -310,9 +312,9 @@ void frmEQ::showModeStatus()
     // Offline because another program holds the processor: say who, until it lets go.
     if (!IsSet(state.online) && link_ && !link_->searchNote().isEmpty()) {
         tip = link_->searchNote();
-        text = modeStatus_->fontMetrics().elidedText(tip, Qt::ElideRight, modeStatus_->width());
+        text = tip;
     }
-    modeStatus_->setText(text);
+    modeStatus_->setText(FittedText(text, modeStatus_->fontMetrics(), modeStatus_->size()));
     modeStatus_->setToolTip(tip);
     modeStatus_->setAccessibleDescription(tip);
 }
@@ -388,6 +390,8 @@ void frmEQ::applyLayout()
     for (int i = 0; i < kStripButtonPlacementCount; ++i)
         if (auto* w = picture4_->findChild<QWidget*>(QLatin1String(kStripButtonPlacements[i].name)))
             w->move(l.stripRight - kStripButtonPlacements[i].fromRight, w->y());
+    modeStatus_->setGeometry(ModeStatusRect(l.stripRight, kToolStripHeight));
+    showModeStatus();
     // The window's own buttons keep their distance from its right edge.
     for (MBtnFlag* b : {controls_.cmdMinForm, controls_.cmdExit}) {
         if (const ControlSpec* entry = b ? controls_.specOf(b) : nullptr) {
