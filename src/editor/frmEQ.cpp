@@ -141,11 +141,17 @@ void frmEQ::createChildren()
 
     modeStatus_ = new QLabel(picture4_);
     modeStatus_->setObjectName(QStringLiteral("ModeStatus"));
-    modeStatus_->setGeometry(ModeStatusRect(picture4_->width(), kToolStripHeight));
     modeStatus_->setStyleSheet(QStringLiteral("color: rgb(214, 217, 222);"));
     // A long note (who holds the processor) takes a second line rather than being cut.
     modeStatus_->setWordWrap(true);
     modeStatus_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    rightsStatus_ = new QLabel(picture4_);
+    rightsStatus_->setObjectName(QStringLiteral("RightsStatus"));
+    // Read as its text ("Guest rights"); the description says what it is.
+    rightsStatus_->setAccessibleDescription(QStringLiteral("The rights the editor works with"));
+    rightsStatus_->setStyleSheet(modeStatus_->styleSheet());
+    rightsStatus_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    placeStatusTexts(ModeStatusRect(picture4_->width(), kToolStripHeight));
 
     createControls();
     SetReadingOrder(controls_, picture1_);
@@ -291,8 +297,23 @@ bool frmEQ::ConfirmLeaving()
         services_.store, *link_, services_.notifier, [this](bool busy) { SetBusy(busy); }, saveAsFile_);
 }
 
+void frmEQ::placeStatusTexts(const QRect& area)
+{
+    // The rights at the right end, as wide as the longer of their texts; the mode's status
+    // (or the note of who holds the processor) takes the rest.
+    constexpr int kGap = 8;
+    const QFontMetrics metrics = rightsStatus_->fontMetrics();
+    const int rightsWidth =
+        std::max(metrics.horizontalAdvance(kAdministratorRightsText), metrics.horizontalAdvance(kGuestRightsText)) + 2;
+    rightsStatus_->setGeometry(area.right() + 1 - rightsWidth, area.y(), rightsWidth, area.height());
+    modeStatus_->setGeometry(area.x(), area.y(), std::max(0, area.width() - rightsWidth - kGap), area.height());
+}
+
 void frmEQ::showModeStatus()
 {
+    const QString rights = IsGuest(services_.store) ? kGuestRightsText : kAdministratorRightsText;
+    rightsStatus_->setText(rights);
+
     const SharedState& state = services_.store.state;
     QString text;
     QString tip;
@@ -390,7 +411,7 @@ void frmEQ::applyLayout()
     for (int i = 0; i < kStripButtonPlacementCount; ++i)
         if (auto* w = picture4_->findChild<QWidget*>(QLatin1String(kStripButtonPlacements[i].name)))
             w->move(l.stripRight - kStripButtonPlacements[i].fromRight, w->y());
-    modeStatus_->setGeometry(ModeStatusRect(l.stripRight, kToolStripHeight));
+    placeStatusTexts(ModeStatusRect(l.stripRight, kToolStripHeight));
     showModeStatus();
     // The window's own buttons keep their distance from its right edge.
     for (MBtnFlag* b : {controls_.cmdMinForm, controls_.cmdExit}) {

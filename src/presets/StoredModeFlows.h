@@ -22,6 +22,16 @@ inline const QString kWriteCompletedText = QStringLiteral("Write completed!");
 // The rights item 2592 says guest.
 bool IsGuest(const ParamStore& store);
 
+// The rights the editor works with, as the main window shows them.
+inline const QString kAdministratorRightsText = QStringLiteral("Administrator rights");
+inline const QString kGuestRightsText = QStringLiteral("Guest rights");
+
+// What the user is told once when a recalled mode or an opened file ("Mode 3", "The file")
+// brought other rights than the editor had.
+QString RightsChangedText(const QString& source, bool guest);
+// Tells it when the rights differ from wasGuest now; true when they did.
+bool TellRightsChange(const ParamStore& store, Notifier& notifier, bool wasGuest, const QString& source);
+
 // Online only: mode becomes currentMode and the processor switches to it while the whole
 // mode is read into ParamTable. False offline (nothing changes; the user is told to get the
 // device online first, as "Open file .." does) or when the read failed.

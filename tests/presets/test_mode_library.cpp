@@ -604,6 +604,53 @@ private slots:
         QVERIFY(w->isEnabled());
     }
 
+    // A recalled mode or an opened file with other rights than the editor had: the main
+    // window's rights text follows, and the change is told once, as an information; the
+    // same rights again say nothing.
+    void rightsBroughtByARecallOrAFileAreToldOnce_data()
+    {
+        QTest::addColumn<int>("rights");     // before
+        QTest::addColumn<bool>("recall");    // else "Open file .."
+        QTest::addColumn<int>("brought");    // by Mode 4 or the file
+        QTest::newRow("an administrator recalls a guest mode") << 1 << true << 0;
+        QTest::newRow("a guest recalls an administrator mode") << 0 << true << 1;
+        QTest::newRow("an administrator recalls an administrator mode") << 1 << true << 1;
+        QTest::newRow("an administrator opens a file with guest rights") << 1 << false << 0;
+        QTest::newRow("an administrator opens a file with administrator rights") << 1 << false << 1;
+    }
+    void rightsBroughtByARecallOrAFileAreToldOnce()
+    {
+        QFETCH(int, rights);
+        QFETCH(bool, recall);
+        QFETCH(int, brought);
+        FileRig f([&](emu::Processor& p) {
+            SetRights(p, rights);
+            p.StoredMode(3).at(kSlotSing, addr::Rights).value = brought;
+        });
+        QVERIFY(f.ok);
+        QLabel* shown = f.rig.window().rightsStatus();
+        QVERIFY(shown->isVisible());
+        QCOMPARE(shown->text(), rights ? kAdministratorRightsText : kGuestRightsText);
+        const QString path = files.filePath(QStringLiteral("rights-%1.VT").arg(brought));
+        auto preset = std::make_unique<SlotTable>(f.store().ParamTable);
+        (*preset)[kSlotSing][addr::Rights].value = brought;
+        QVERIFY(WritePresetFile(path, *preset));
+        f.dialogs.answer = path;
+        ModeLibraryWindow* w = f.ClickFile();
+        FileRig::ChooseMode(w, 3);
+        const QStringList told =
+            brought == rights ? QStringList{} : QStringList{RightsChangedText(recall ? "Mode 4" : "The file", brought == 0)};
+        for (int time = 0; time < 2; ++time) {  // the second time the rights are the same
+            FileRig::Press(recall ? w->Command1 : w->Command20);
+            QCOMPARE(f.rig.notifier.informations, told);
+            QCOMPARE(f.rig.notifier.all, told);
+            QCOMPARE(IsGuest(f.store()), brought == 0);
+            QCOMPARE(shown->text(), brought ? kAdministratorRightsText : kGuestRightsText);
+            if (brought == 0 && !recall)
+                break;  // a guest may not open a file
+        }
+    }
+
     void savingAFileAndOpeningItLeavesTheProcessorUnchanged()
     {
         FileRig f(MarkModes);
