@@ -550,12 +550,16 @@ private slots:
         f.rig.ClearWrites();
         FileRig::Press(f.ClickFile()->Command20);
         QCOMPARE(f.rig.notifier.all.size(), 1);
-        QVERIFY2(f.rig.notifier.all.first().contains("does not fit the processor: address "),
+        QVERIFY2(f.rig.notifier.all.first().contains("does not fit the processor: "),
                  qPrintable(f.rig.notifier.all.first()));
+        // In the user's words: which setting, what value, what range; the address in brackets.
         if (content == QLatin1String("kind"))
-            QVERIFY(f.rig.notifier.all.first().contains("address 2560 (SING): kind 1"));
+            QVERIFY2(f.rig.notifier.all.first().contains("Masters and pages: Music master volume (address 2560, SING) is an "
+                                                         "equaliser band in the file, but a value in the processor"),
+                     qPrintable(f.rig.notifier.all.first()));
         if (content == QLatin1String("scale"))
-            QVERIFY2(f.rig.notifier.all.first().contains("address 2560 (SING): value beyond its scale 0 .. 80"),
+            QVERIFY2(f.rig.notifier.all.first().contains("Masters and pages: Music master volume (address 2560, SING): its "
+                                                         "value is 81, outside the range 0 .. 80"),
                      qPrintable(f.rig.notifier.all.first()));
         QCOMPARE(f.Codes(), QList<int>{});
         QVERIFY(EncodePresetTable(f.store().TransferTable) == transfer);
