@@ -21,6 +21,7 @@ namespace vt::cli {
 class CliNotifier : public Notifier {
 public:
     void warn(const QString& text) override { last = text.trimmed(); }
+    void inform(const QString& text) override { last = text.trimmed(); }
     bool question(const QString& text) override
     {
         last = text.trimmed();

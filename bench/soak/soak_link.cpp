@@ -63,6 +63,7 @@ bool ParseOptions(const QStringList& args, Options* o)
 class CountingNotifier : public Notifier {
 public:
     void warn(const QString& text) override { ++messages[text]; }
+    void inform(const QString& text) override { ++messages[text]; }
     bool question(const QString& text) override
     {
         ++messages[text];

@@ -10,6 +10,7 @@ namespace vt::bench {
 class SilentNotifier : public Notifier {
 public:
     void warn(const QString&) override { ++messages; }
+    void inform(const QString&) override { ++messages; }
     bool question(const QString&) override { return false; }
     void error(const QString&) override { ++messages; }
     int messages = 0;

@@ -35,6 +35,7 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QLabel>
 #include <QCommandLineParser>
 #include <QDir>
 #include <QMenuBar>
@@ -184,6 +185,16 @@ int main(int argc, char** argv)
         walk = std::make_unique<vt::PageScreenshots>(frame, *window, options.value(screenshots));
         walk->AddWindowShot([&frame](const QString& folder, std::function<void(bool)> done) {
             done(vt::ShootModeLibrarySaving(frame, folder));
+        });
+        // The tool strip with the rights the editor works with, beside the mode's status.
+        walk->AddWindowShot([window](const QString& folder, std::function<void(bool)> done) {
+            const QString path = QDir(folder).filePath(QStringLiteral("rights-indicator.png"));
+            const bool saved = window->rightsStatus()->parentWidget()->grab().save(path);
+            if (saved)
+                QTextStream(stdout) << path << "\n";
+            else
+                QTextStream(stderr) << "screenshots: cannot write " << path << "\n";
+            done(saved);
         });
         vt::AddToolWindowShots(*walk, tools, session);
         vt::AddSettingsWindowShots(*walk, settings);

@@ -13,6 +13,8 @@ public:
     virtual ~Notifier() = default;
     // Warning icon and an OK button.
     virtual void warn(const QString& text) = 0;
+    // Information icon and an OK button: something done, nothing wrong.
+    virtual void inform(const QString& text) = 0;
     // Yes/No question; true for Yes.
     virtual bool question(const QString& text) = 0;
     // Error icon and an OK button.

@@ -144,6 +144,9 @@ private:
     void clickStep();
     bool handleKey(Step step, bool arrow);
     void stepEntryValue(bool up);
+    // A band strip's gain stored beyond its track's ends steps from the value it has,
+    // never against the step (model/ValueSteps.h); false when it stays.
+    bool stepBeyondEnd(bool up);
     void stepFreq(bool up);
     void stepQ(bool up);
     void openEntry(EntryField field);

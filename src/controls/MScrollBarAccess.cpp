@@ -28,6 +28,7 @@ void MScrollBar::moveTo(int position)
     const int p = std::clamp(position, 0, maxValue_);
     if (p == position_)
         return;
+    leaveStoredBeyondEnd();
     position_ = p;
     lastReported_ = p;
     update();

@@ -7,12 +7,14 @@
 #include "model/FrequencyTables.h"
 #include "model/ParamStore.h"
 #include "model/ValueScales.h"
+#include "model/ValueSteps.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QWheelEvent>
 
 #include <algorithm>
+#include <climits>
 
 namespace vt {
 
@@ -20,9 +22,12 @@ namespace {
 
 constexpr int kWheelNotch = 120;
 
-// A typed frequency is clamped to the whole scale, never to a band's own limits, so
-// the band kind and page passed along do not matter.
-int ClampTypedFrequency(int index) { return ClampFrequencyIndex(index, false, 0, 0); }
+// A typed or stepped frequency stays within the whole scale, never a band's own limits,
+// so the band kind and page passed along do not matter.
+FieldRange StripFrequencyRange()
+{
+    return {ClampFrequencyIndex(INT_MIN, false, 0, 0), ClampFrequencyIndex(INT_MAX, false, 0, 0)};
+}
 
 } // namespace
 
@@ -84,6 +89,13 @@ bool MScrollBar::handleKey(Step step, bool arrow)
     }
     if (!(pointerInside_ || keyboardFocus_) || !arrow)
         return false;
+    if (beyondEndValue_ >= 0) {
+        if (stepBeyondEnd(up)) {
+            emit Scroll();
+            update();
+        }
+        return true;
+    }
     const int before = position_;
     if (up && position_ < maxValue_)
         ++position_;
@@ -97,27 +109,47 @@ bool MScrollBar::handleKey(Step step, bool arrow)
     return true;
 }
 
+bool MScrollBar::stepBeyondEnd(bool up)
+{
+    const FieldRange track{ValueFromPosition(valueType_, 0), ValueFromPosition(valueType_, maxValue_)};
+    const int value = StepWithin(beyondEndValue_, up ? 1 : -1, track);
+    if (value == beyondEndValue_)
+        return false;
+    if (track.contains(value)) {
+        position_ = PositionFromValue(valueType_, value, maxValue_);
+        leaveStoredBeyondEnd();
+    } else {
+        beyondEndValue_ = value;
+    }
+    return true;
+}
+
 void MScrollBar::stepFreq(bool up)
 {
-    freq_ = ClampTypedFrequency(freq_ + (up ? 1 : -1));
+    freq_ = StepWithin(freq_, up ? 1 : -1, StripFrequencyRange());
 }
 
 void MScrollBar::stepQ(bool up)
 {
+    const int step = up ? 1 : -1;
     if (qType_ == 0)
-        q_ = ClampQ(up ? StepUp(q_) : StepDown(q_));
+        q_ = StepWithin(q_, step, kQControlRange);
     else
-        sQ_ = ClampShelfQ(up ? StepUp(sQ_) : StepDown(sQ_));
+        sQ_ = StepWithin(sQ_, step, kShelfQControlRange);
 }
 
 void MScrollBar::stepEntryValue(bool up)
 {
     switch (entryField_) {
     case EntryGain: {
-        const int raw = ClampGain(position_ + 10 + (up ? 1 : -1));
-        if (raw - 10 != position_)
-            leaveStoredBeyondEnd();
-        position_ = raw - 10;
+        if (beyondEndValue_ >= 0) {
+            stepBeyondEnd(up);
+        } else {
+            const int raw = ClampGain(position_ + 10 + (up ? 1 : -1));
+            if (raw - 10 != position_)
+                leaveStoredBeyondEnd();
+            position_ = raw - 10;
+        }
         entry_->setText(valueText());
         break;
     }

@@ -2,6 +2,8 @@
 
 #include "common/Rounding.h"
 
+#include <algorithm>
+
 namespace vt {
 
 QRect InitialMainWindowRect(const QSize& screen)
@@ -31,5 +33,15 @@ const StripButtonPlacement kStripButtonPlacements[] = {
     {"cmdBassMode_1", 116},        {"cmdModeCopy", 225},          {"MBtnFlag3", 296},
 };
 const int kStripButtonPlacementCount = int(sizeof(kStripButtonPlacements) / sizeof(kStripButtonPlacements[0]));
+
+QRect ModeStatusRect(int stripRight, int stripHeight)
+{
+    constexpr int kLeft = 296;  // right of the key button (228 + 58) and a gap
+    constexpr int kGap = 8;
+    int firstFromRight = 0;     // the leftmost button placed from the right edge
+    for (const StripButtonPlacement& p : kStripButtonPlacements)
+        firstFromRight = std::max(firstFromRight, p.fromRight);
+    return {kLeft, 0, std::max(0, stripRight - firstFromRight - kGap - kLeft), stripHeight};
+}
 
 } // namespace vt

@@ -31,6 +31,10 @@ struct MainWindowLayout {
 };
 MainWindowLayout LayoutForClientSize(const QSize& client, int picture1Top, int picture4Height);
 
+// The stored mode's status text in the tool strip: from right of the key button to left of
+// the first button placed from the strip's right edge, the strip's height (two lines).
+QRect ModeStatusRect(int stripRight, int stripHeight);
+
 // Tool strip buttons placed from the strip's right edge: name and distance from it.
 struct StripButtonPlacement {
     const char* name;

@@ -12,6 +12,11 @@ void MessageBoxNotifier::warn(const QString& text)
     QMessageBox::warning(parent_, kTitle, text, QMessageBox::Ok);
 }
 
+void MessageBoxNotifier::inform(const QString& text)
+{
+    QMessageBox::information(parent_, kTitle, text, QMessageBox::Ok);
+}
+
 bool MessageBoxNotifier::question(const QString& text)
 {
     return QMessageBox::question(parent_, kTitle, text, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;

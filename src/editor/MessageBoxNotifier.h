@@ -13,6 +13,7 @@ public:
     void setParent(QWidget* parent) { parent_ = parent; }
 
     void warn(const QString& text) override;
+    void inform(const QString& text) override;
     bool question(const QString& text) override;
     void error(const QString& text) override;
     Choice choose(const QString& text) override;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "editor/FormControls.h"
-#include "graph/ui/BandSliders.h"
+#include "graph/BandSliders.h"
 
 #include <array>
 #include <memory>

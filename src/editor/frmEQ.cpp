@@ -10,6 +10,7 @@
 #include "editor/ControlFactory.h"
 #include "editor/CopyButtons.h"
 #include "editor/EditHandlers.h"
+#include "editor/FittedText.h"
 #include "editor/KeyShift.h"
 #include "editor/MainPages.h"
 #include "editor/MainWindowGeometry.h"
@@ -48,8 +49,6 @@ constexpr int kNoPendingSend = 255;
 const QString kWindowContainer = QStringLiteral("frmEQ");
 const QString kTopStrip = QStringLiteral("Picture2");
 const QString kToolStrip = QStringLiteral("Picture4");
-// The stored mode's status text in the tool strip, right of the key button.
-const QRect kModeStatusRect(296, 4, 240, 22);
 
 } // namespace
 
@@ -142,8 +141,17 @@ void frmEQ::createChildren()
 
     modeStatus_ = new QLabel(picture4_);
     modeStatus_->setObjectName(QStringLiteral("ModeStatus"));
-    modeStatus_->setGeometry(kModeStatusRect);
     modeStatus_->setStyleSheet(QStringLiteral("color: rgb(214, 217, 222);"));
+    // A long note (who holds the processor) takes a second line rather than being cut.
+    modeStatus_->setWordWrap(true);
+    modeStatus_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    rightsStatus_ = new QLabel(picture4_);
+    rightsStatus_->setObjectName(QStringLiteral("RightsStatus"));
+    // Read as its text ("Guest rights"); the description says what it is.
+    rightsStatus_->setAccessibleDescription(QStringLiteral("The rights the editor works with"));
+    rightsStatus_->setStyleSheet(modeStatus_->styleSheet());
+    rightsStatus_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    placeStatusTexts(ModeStatusRect(picture4_->width(), kToolStripHeight));
 
     createControls();
     SetReadingOrder(controls_, picture1_);
@@ -289,8 +297,23 @@ bool frmEQ::ConfirmLeaving()
         services_.store, *link_, services_.notifier, [this](bool busy) { SetBusy(busy); }, saveAsFile_);
 }
 
+void frmEQ::placeStatusTexts(const QRect& area)
+{
+    // The rights at the right end, as wide as the longer of their texts; the mode's status
+    // (or the note of who holds the processor) takes the rest.
+    constexpr int kGap = 8;
+    const QFontMetrics metrics = rightsStatus_->fontMetrics();
+    const int rightsWidth =
+        std::max(metrics.horizontalAdvance(kAdministratorRightsText), metrics.horizontalAdvance(kGuestRightsText)) + 2;
+    rightsStatus_->setGeometry(area.right() + 1 - rightsWidth, area.y(), rightsWidth, area.height());
+    modeStatus_->setGeometry(area.x(), area.y(), std::max(0, area.width() - rightsWidth - kGap), area.height());
+}
+
 void frmEQ::showModeStatus()
 {
+    const QString rights = IsGuest(services_.store) ? kGuestRightsText : kAdministratorRightsText;
+    rightsStatus_->setText(rights);
+
     const SharedState& state = services_.store.state;
     QString text;
     QString tip;
@@ -310,9 +333,9 @@ void frmEQ::showModeStatus()
     // Offline because another program holds the processor: say who, until it lets go.
     if (!IsSet(state.online) && link_ && !link_->searchNote().isEmpty()) {
         tip = link_->searchNote();
-        text = modeStatus_->fontMetrics().elidedText(tip, Qt::ElideRight, modeStatus_->width());
+        text = tip;
     }
-    modeStatus_->setText(text);
+    modeStatus_->setText(FittedText(text, modeStatus_->fontMetrics(), modeStatus_->size()));
     modeStatus_->setToolTip(tip);
     modeStatus_->setAccessibleDescription(tip);
 }
@@ -388,6 +411,8 @@ void frmEQ::applyLayout()
     for (int i = 0; i < kStripButtonPlacementCount; ++i)
         if (auto* w = picture4_->findChild<QWidget*>(QLatin1String(kStripButtonPlacements[i].name)))
             w->move(l.stripRight - kStripButtonPlacements[i].fromRight, w->y());
+    placeStatusTexts(ModeStatusRect(l.stripRight, kToolStripHeight));
+    showModeStatus();
     // The window's own buttons keep their distance from its right edge.
     for (MBtnFlag* b : {controls_.cmdMinForm, controls_.cmdExit}) {
         if (const ControlSpec* entry = b ? controls_.specOf(b) : nullptr) {

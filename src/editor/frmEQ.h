@@ -111,6 +111,9 @@ public:
     // The stored mode the processor plays, "Mode 3", with " *" while it holds unsaved edits;
     // empty while offline.
     QLabel* modeStatus() const { return modeStatus_; }
+    // The rights the editor works with, as the store holds them: "Administrator rights" or
+    // "Guest rights", at all times (offline too: the last the processor had).
+    QLabel* rightsStatus() const { return rightsStatus_; }
     // Closes the main window: stops its timers, asks the frame to close the other windows,
     // clears mainWindowLoaded.
     void Unload();
@@ -136,6 +139,7 @@ private:
     void createControls();
     void applyLayout();
     void placeProgressBar();
+    void placeStatusTexts(const QRect& area);
     void showModeStatus();
 
     Services services_;
@@ -151,6 +155,7 @@ private:
     PageBackground* picture4_ = nullptr;
     C_ProgressBar* progressBar_ = nullptr;
     QLabel* modeStatus_ = nullptr;
+    QLabel* rightsStatus_ = nullptr;
     std::unique_ptr<ScrollBarBandSliders> bandSliders_;
     std::unique_ptr<MainPages> mainPages_;
     EditHandlers* handlers_ = nullptr;

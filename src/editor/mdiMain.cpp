@@ -12,6 +12,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QRegion>
 #include <QScreen>
 
 namespace vt {
@@ -75,6 +76,24 @@ mdiMain::mdiMain(ParamStore& store, QWidget* parent)
     }
 }
 
+bool mdiMain::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == sub_ && (event->type() == QEvent::Resize || event->type() == QEvent::Move)) {
+        // The area's viewport paints opaquely, and what a shrinking or moving main window
+        // uncovers is not painted again: copies of its buttons, graph and strips stayed on
+        // screen. Asked once the geometry change is over (asked during it, the request is
+        // lost to the change's own repaint bookkeeping).
+        const QRect now = sub_->geometry();
+        const QRegion freed = QRegion(subGeometry_).subtracted(QRegion(now));
+        subGeometry_ = now;
+        if (!freed.isEmpty()) {
+            QWidget* viewport = area_->viewport();
+            QMetaObject::invokeMethod(viewport, [viewport, freed] { viewport->update(freed); }, Qt::QueuedConnection);
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
 QMenu* mdiMain::keyMenu() const
 {
     return keyMenu_;
@@ -96,6 +115,8 @@ void mdiMain::LoadMainWindow(frmEQ* window)
     window->Load(screen ? screen->size() : QSize(1920, 1080));
     sub_->setGeometry(window->geometry());
     sub_->setMinimumSize(window->minimumSize());
+    subGeometry_ = sub_->geometry();
+    sub_->installEventFilter(this);
     sub_->show();
     // The main window has no title bar of its own to bring it back from inside the
     // frame: its minimise button minimises the program (restored from the task bar).

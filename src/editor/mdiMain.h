@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QRect>
 #include <QPointer>
 
 class QMdiArea;
@@ -52,6 +53,8 @@ signals:
 protected:
     // The frame's close box: the main window may first offer to save unsaved edits.
     void closeEvent(QCloseEvent* e) override;
+    // Resizes and moves of the main window's sub-window: what they uncover is repainted.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     bool loaded() const;
@@ -60,6 +63,7 @@ private:
     ParamStore& store_;
     QMdiArea* area_ = nullptr;
     QMdiSubWindow* sub_ = nullptr;
+    QRect subGeometry_;  // where the sub-window was last seen
     frmEQ* main_ = nullptr;
     QList<QPointer<QWidget>> windows_;
     QAction* file_ = nullptr;

@@ -133,26 +133,44 @@ AddressScale ScaleOfAddress(int address, int kind)
     return field;
 }
 
-bool OnAddressScale(int address, const ParamSlot& s, QString* field)
+bool OnAddressScale(int address, const ParamSlot& s, OffScale* off)
 {
-    const auto off = [field](const char* name) {
-        if (field)
-            *field = QLatin1String(name);
+    const auto offScale = [off](const char* name, int value, FieldRange range, bool signFlag = false) {
+        if (off)
+            *off = {QLatin1String(name), value, range, signFlag};
         return false;
     };
-    if (s.kind != KindEqBand)
-        return ScaleOfAddress(address, s.kind).contains(s.value) || off("value");
+    if (s.kind != KindEqBand) {
+        const AddressScale scale = ScaleOfAddress(address, s.kind);
+        return scale.contains(s.value) || offScale("value", s.value, scale.range, scale.signFlag);
+    }
     if (!kBandFilterTypeRange.contains(s.filterType))
-        return off("filter type");
+        return offScale("filter type", s.filterType, kBandFilterTypeRange);
     if (!FrequencyIndexRange().contains(s.freqIndex))
-        return off("frequency index");
+        return offScale("frequency index", s.freqIndex, FrequencyIndexRange());
     if (!BandGainRange().contains(s.gain))
-        return off("gain");
+        return offScale("gain", s.gain, BandGainRange());
     if (!QIndexRange().contains(s.qIndex))
-        return off("Q index");
+        return offScale("Q index", s.qIndex, QIndexRange());
     if (!QIndexRange().contains(s.sqIndex))
-        return off("second Q index");
+        return offScale("second Q index", s.sqIndex, QIndexRange());
     return true;
+}
+
+QString SettingName(int address)
+{
+    using NameTable = std::array<QString, kAddressCount>;
+    static const std::unique_ptr<NameTable> names = [] {
+        auto table = std::make_unique<NameTable>();
+        QList<LayoutSlider> sliders;
+        QString error;
+        if (ReadLayoutSliders(EmbeddedLayoutsFolder(), &sliders, &error))
+            for (const LayoutSlider& s : std::as_const(sliders))
+                if ((*table)[static_cast<std::size_t>(s.address)].isEmpty())
+                    (*table)[static_cast<std::size_t>(s.address)] = s.caption;
+        return table;
+    }();
+    return IsValidAddress(address) ? (*names)[static_cast<std::size_t>(address)] : QString();
 }
 
 } // namespace vt

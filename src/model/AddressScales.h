@@ -37,10 +37,23 @@ struct AddressScale {
 // the processor's map, for the field's range where no slider shows the address).
 AddressScale ScaleOfAddress(int address, int kind);
 
+// The first field of a parameter off its scale: its name as a user reads it ("value",
+// "gain"), what it holds and the range it may take.
+struct OffScale {
+    QString field;
+    int value = 0;
+    FieldRange range{0, 0};
+    bool signFlag = false;  // the range holds kSignFlagOffset plus each value as well
+};
+
 // Whether every field of the parameter lies on its address's scale: the value of a plain,
 // high-pass or low-pass item on ScaleOfAddress, a band's fields in their field ranges.
-// When not and field is given, *field names the first field off its scale.
-bool OnAddressScale(int address, const ParamSlot& slot, QString* field = nullptr);
+// When not and off is given, *off tells the first field off its scale.
+bool OnAddressScale(int address, const ParamSlot& slot, OffScale* off = nullptr);
+
+// What a user calls the setting at address, from the caption of a slider that shows it
+// ("Music page: EQ1 gain"); empty where no named slider does.
+QString SettingName(int address);
 
 // The stored value range of a slider: its value type's values from position 0 to
 // maxPosition, never beyond the table a frequency type indexes.

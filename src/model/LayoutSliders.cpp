@@ -34,6 +34,7 @@ bool ReadFile(const QString& path, const QString& name, QList<LayoutSlider>* sli
         return false;
     }
     for (const QJsonValue& k : containers.toArray()) {
+        const QString container = k.toObject().value(QLatin1String("AccessibleName")).toString();
         for (const QJsonValue& c : k.toObject().value(QLatin1String("controls")).toArray()) {
             const QJsonObject o = c.toObject();
             if (o.value(QLatin1String("kind")).toString() != QLatin1String("slider"))
@@ -46,6 +47,9 @@ bool ReadFile(const QString& path, const QString& name, QList<LayoutSlider>* sli
             s.source = QStringLiteral("%1: %2").arg(name, o.value(QLatin1String("name")).toString());
             if (index >= 0)
                 s.source += QStringLiteral("(%1)").arg(index);
+            const QString control = o.value(QLatin1String("AccessibleName")).toString();
+            if (!control.isEmpty())
+                s.caption = container.isEmpty() ? control : container + QStringLiteral(": ") + control;
             s.address = address;
             s.scrollBarType = Integer(o, "ScrollBarType", 0);
             s.valueType = Integer(o, "ValueType", 0);

@@ -11,7 +11,8 @@
 namespace vt {
 
 struct LayoutSlider {
-    QString source;  // "frmEQ/page3.json: MyScrollBar(128)"
+    QString source;   // "frmEQ/page3.json: MyScrollBar(128)"
+    QString caption;  // what a user reads: "Music page: EQ1 gain"; empty when unnamed
     int address = -1;
     int scrollBarType = 0;
     int valueType = 0;

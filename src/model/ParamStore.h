@@ -3,6 +3,7 @@
 #include "model/DefaultMap.h"
 #include "model/ParamTypes.h"
 #include "model/SharedState.h"
+#include "model/ValueSteps.h"
 
 #include <QString>
 
@@ -61,8 +62,8 @@ int GainFromText(const QString& text);
 
 inline int StepUp(int q) { return q + 1 > 100 ? 100 : q + 1; }
 inline int StepDown(int q) { return q - 1 < 0 ? 0 : q - 1; }
-inline int ClampGain(int g) { return g < 10 ? 10 : (g > 370 ? 370 : g); }
-inline int ClampQ(int q) { return q < 0 ? 0 : (q > 100 ? 100 : q); }
-inline int ClampShelfQ(int q) { return q < 0 ? 0 : (q > 26 ? 26 : q); }
+inline int ClampGain(int g) { return std::clamp(g, kGainControlRange.min, kGainControlRange.max); }
+inline int ClampQ(int q) { return std::clamp(q, kQControlRange.min, kQControlRange.max); }
+inline int ClampShelfQ(int q) { return std::clamp(q, kShelfQControlRange.min, kShelfQControlRange.max); }
 
 } // namespace vt

@@ -2,6 +2,7 @@
 
 #include "model/AddressScales.h"
 #include "model/DefaultMap.h"
+#include "model/ValueScales.h"
 
 #include <memory>
 
@@ -22,14 +23,42 @@ const SlotTable& Map()
 
 const char* SideName(int slot) { return slot == kSlotSing ? "SING" : "DISCO"; }
 
+QString KindName(int kind)
+{
+    switch (kind) {
+    case KindPlain: return QStringLiteral("a value");
+    case KindEqBand: return QStringLiteral("an equaliser band");
+    case KindHighPass: return QStringLiteral("a high-pass filter");
+    case KindLowPass: return QStringLiteral("a low-pass filter");
+    default: return QStringLiteral("an unknown kind (%1)").arg(kind);
+    }
+}
+
+// The setting in the user's words, the address in brackets for the technician:
+// "Music page: EQ1 gain (address 0, SING)".
+QString Setting(int address, int slot)
+{
+    const QString name = SettingName(address);
+    const QString where = QStringLiteral("address %1, %2").arg(address).arg(QLatin1String(SideName(slot)));
+    return name.isEmpty() ? QStringLiteral("the setting (%1)").arg(where) : QStringLiteral("%1 (%2)").arg(name, where);
+}
+
+QString RangeText(const OffScale& off)
+{
+    QString text = QStringLiteral("%1 .. %2").arg(off.range.min).arg(off.range.max);
+    if (off.signFlag)
+        text += QStringLiteral(" (or %1 more with the sign flag)").arg(kSignFlagOffset);
+    return text;
+}
+
 } // namespace
 
 bool FitsProcessorMap(const SlotTable& table, QString* problem)
 {
     const SlotTable& map = Map();
-    const auto fail = [&](int slot, int address, const QString& what) {
+    const auto fail = [&](const QString& what) {
         if (problem)
-            *problem = QStringLiteral("address %1 (%2): %3").arg(address).arg(QLatin1String(SideName(slot)), what);
+            *problem = what;
         return false;
     };
     for (int address = 0; address < kAddressCount; ++address) {
@@ -38,19 +67,22 @@ bool FitsProcessorMap(const SlotTable& table, QString* problem)
                 continue;
             const ParamSlot& mine = table.at(slot, address);
             const ParamSlot& theirs = map.at(kSlotSing, address);
+            const QString setting = Setting(address, slot);
             if (IsSet(mine.defined) != IsSet(theirs.defined))
-                return fail(slot, address, IsSet(theirs.defined) ? QStringLiteral("not defined, the processor has it")
-                                                                  : QStringLiteral("defined, the processor has none"));
+                return fail(IsSet(theirs.defined)
+                                ? QStringLiteral("%1 is missing from the file").arg(setting)
+                                : QStringLiteral("the file holds %1, which the processor does not have").arg(setting));
             if (!IsSet(mine.defined))
                 continue;
             if (mine.kind != theirs.kind)
-                return fail(slot, address, QStringLiteral("kind %1, the processor's is %2").arg(int(mine.kind)).arg(int(theirs.kind)));
-            QString field;
-            if (!OnAddressScale(address, mine, &field)) {
-                const QString scale = mine.kind == KindEqBand ? QStringLiteral("its field range")
-                                                              : QStringLiteral("its scale %1").arg(ScaleOfAddress(address, mine.kind).describe());
-                return fail(slot, address, QStringLiteral("%1 beyond %2").arg(field, scale));
-            }
+                return fail(QStringLiteral("%1 is %2 in the file, but %3 in the processor")
+                                .arg(setting, KindName(mine.kind), KindName(theirs.kind)));
+            OffScale off;
+            if (!OnAddressScale(address, mine, &off))
+                return fail(QStringLiteral("%1: its %2 is %3, outside the range %4")
+                                .arg(setting, off.field)
+                                .arg(off.value)
+                                .arg(RangeText(off)));
         }
     }
     return true;

@@ -25,7 +25,7 @@ OpenPresetResult OpenPresetFile(PresetDialogs& dialogs, ParamStore& store, LinkS
     }
     // Opening a file overwrites the current stored mode, as "Save" does: the same rule for guests.
     if (IsGuest(store)) {
-        notifier.warn(kGuestCannotSaveText);
+        notifier.warn(kGuestCannotOpenText);
         return OpenPresetResult::Refused;
     }
     const QString path = dialogs.BrowsePresetFile(kPresetExtension);
@@ -49,6 +49,8 @@ OpenPresetResult OpenPresetFile(PresetDialogs& dialogs, ParamStore& store, LinkS
     // After a failed upload the stored mode may be half written: read it back while the
     // link is up, so the editor never shows what the processor does not hold.
     const bool readBack = IsSet(store.state.online) && link.FullRead(mode, false, ReadModeBlock);
+    // Only an administrator gets this far: a file with guest rights makes the editor a guest.
+    TellRightsChange(store, notifier, false, QStringLiteral("The file"));
     return uploaded && readBack ? OpenPresetResult::Opened : OpenPresetResult::Failed;
 }
 

@@ -13,14 +13,36 @@ bool IsGuest(const ParamStore& store)
     return store.ParamTable[kSlotSing][addr::Rights].value == 0;
 }
 
+QString RightsChangedText(const QString& source, bool guest)
+{
+    return guest ? QStringLiteral("%1 holds guest rights: the editor now works as a guest, who may not save into "
+                                  "a mode or open a file.")
+                       .arg(source)
+                 : QStringLiteral("%1 holds administrator rights: the editor now works as an administrator.")
+                       .arg(source);
+}
+
+bool TellRightsChange(const ParamStore& store, Notifier& notifier, bool wasGuest, const QString& source)
+{
+    const bool guest = IsGuest(store);
+    if (guest == wasGuest)
+        return false;
+    notifier.inform(RightsChangedText(source, guest));
+    return true;
+}
+
 bool RecallMode(ParamStore& store, LinkSession& link, Notifier& notifier, int mode)
 {
     if (!IsSet(store.state.online)) {
         notifier.warn(kGetOnlineFirstText);
         return false;
     }
+    const bool wasGuest = IsGuest(store);
     store.state.currentMode = mode;
-    return link.FullRead(mode, false, RecallModeBlock);
+    const bool read = link.FullRead(mode, false, RecallModeBlock);
+    // The mode's rights are now the editor's, read whole or in part: said once, here.
+    TellRightsChange(store, notifier, wasGuest, QStringLiteral("Mode %1").arg(mode + 1));
+    return read;
 }
 
 SaveIntoModeResult SaveIntoMode(ParamStore& store, LinkSession& link, Notifier& notifier, int mode,
@@ -41,7 +63,7 @@ SaveIntoModeResult SaveIntoMode(ParamStore& store, LinkSession& link, Notifier& 
     busy(false);
     if (!saved)
         return SaveIntoModeResult::Failed;
-    notifier.warn(kWriteCompletedText);
+    notifier.inform(kWriteCompletedText);
     return SaveIntoModeResult::Saved;
 }
 

@@ -14,10 +14,23 @@ class Notifier;
 class ParamStore;
 
 inline const QString kGuestCannotSaveText = QStringLiteral("Guest users have no permissions to save files.");
+// "Open file .." writes the file into the current stored mode: refused to guests as "Save" is.
+inline const QString kGuestCannotOpenText =
+    QStringLiteral("Guest users have no permissions to open files, since opening one overwrites the current mode.");
 inline const QString kWriteCompletedText = QStringLiteral("Write completed!");
 
 // The rights item 2592 says guest.
 bool IsGuest(const ParamStore& store);
+
+// The rights the editor works with, as the main window shows them.
+inline const QString kAdministratorRightsText = QStringLiteral("Administrator rights");
+inline const QString kGuestRightsText = QStringLiteral("Guest rights");
+
+// What the user is told once when a recalled mode or an opened file ("Mode 3", "The file")
+// brought other rights than the editor had.
+QString RightsChangedText(const QString& source, bool guest);
+// Tells it when the rights differ from wasGuest now; true when they did.
+bool TellRightsChange(const ParamStore& store, Notifier& notifier, bool wasGuest, const QString& source);
 
 // Online only: mode becomes currentMode and the processor switches to it while the whole
 // mode is read into ParamTable. False offline (nothing changes; the user is told to get the

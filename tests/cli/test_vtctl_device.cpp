@@ -490,7 +490,8 @@ for word in "${COMPREPLY[@]}"; do eval "printf '%s
         QVERIFY2(set.err.startsWith("vtctl: 62000 is off the scale of address 2560"), set.err.constData());
         const Run upload = vtctl({"upload", path("misfit.VT"), "--mode", "2"});
         QCOMPARE(upload.status, 2);
-        QVERIFY2(upload.err.contains("does not fit the processor: address 2560 (SING): kind 1"), upload.err.constData());
+        QVERIFY2(upload.err.contains("does not fit the processor: Masters and pages: Music master volume (address 2560, SING) "
+                                               "is an equaliser band in the file, but a value in the processor"), upload.err.constData());
         QCOMPARE(vtctl({"read", "-o", path("after.VT")}).status, 0);
         SlotTable after;
         QVERIFY(ReadPresetFile(path("after.VT"), after));
@@ -502,7 +503,7 @@ for word in "${COMPREPLY[@]}"; do eval "printf '%s
         refused.start(QStringLiteral(VELTRANE_EMULATOR_PATH), {"--preset", path("misfit.VT")});
         QVERIFY(refused.waitForFinished(10000));
         QVERIFY(refused.exitCode() != 0);
-        QVERIFY(refused.readAllStandardError().contains("does not fit the processor: address 2560"));
+        QVERIFY(refused.readAllStandardError().contains("does not fit the processor: Masters and pages: Music master volume (address 2560, SING)"));
     }
 
     // Each address has its own scale, the one its slider offers (or its field's range where
@@ -553,13 +554,13 @@ for word in "${COMPREPLY[@]}"; do eval "printf '%s
         QTest::addColumn<int>("value");
         QTest::addColumn<QString>("problem");
         QTest::newRow("master volume 900") << kSlotSing << 2560 << 900
-                                           << "address 2560 (SING): value beyond its scale 0 .. 80, value type 0, top position 80";
+                                           << "Masters and pages: Music master volume (address 2560, SING): its value is 900, outside the range 0 .. 80";
         QTest::newRow("master volume 81") << kSlotSing << 2560 << 81
-                                          << "address 2560 (SING): value beyond its scale 0 .. 80, value type 0, top position 80";
+                                          << "Masters and pages: Music master volume (address 2560, SING): its value is 81, outside the range 0 .. 80";
         QTest::newRow("DISCO threshold") << kSlotDisco << 1042 << 401
-                                         << "address 1042 (DISCO): value beyond its scale 0 .. 400, value type 12, top position 400";
+                                         << "Main page: Compressor Thrsh (address 1042, DISCO): its value is 401, outside the range 0 .. 400";
         QTest::newRow("reverb damping below its start") << kSlotSing << 786 << 10
-                                                        << "address 786 (SING): value beyond its scale 298 .. 362, value type 6, top position 14000";
+                                                        << "the setting (address 786, SING): its value is 10, outside the range 298 .. 362";
     }
     void filesBeyondAnAddressScaleAreRefused()
     {

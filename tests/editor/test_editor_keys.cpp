@@ -442,6 +442,58 @@ private slots:
         QTRY_COMPARE(rig->Processor(kSlotSing, 1800).value, 90);
     }
 
+    // A gain stored beyond the +12 .. -24 dB that the graph and the strips offer (a recalled
+    // factory mode has +15 dB on EQ8): an increase never lowers it, a decrease steps down from
+    // the gain it has; keys and wheel, on the graph and on the band's strip.
+    void gainBeyondTheRangeIsNeverMovedAgainstTheStep_data()
+    {
+        QTest::addColumn<bool>("onGraph");
+        QTest::addColumn<bool>("wheel");
+        QTest::addColumn<int>("gain");
+        QTest::addColumn<bool>("up");
+        QTest::addColumn<int>("after");
+        QTest::newRow("graph, Up at +15.0 dB") << true << false << 400 << true << 400;
+        QTest::newRow("graph, wheel up at +15.0 dB") << true << true << 400 << true << 400;
+        QTest::newRow("graph, Down at +15.0 dB") << true << false << 400 << false << 399;
+        QTest::newRow("graph, wheel down at +15.0 dB") << true << true << 400 << false << 399;
+        QTest::newRow("graph, Up at -24.5 dB") << true << false << 5 << true << 6;
+        QTest::newRow("strip, Down at +15.0 dB") << false << false << 400 << false << 399;
+        QTest::newRow("strip, wheel down at +15.0 dB") << false << true << 400 << false << 399;
+        QTest::newRow("strip, wheel up at +15.0 dB") << false << true << 400 << true << 400;
+        QTest::newRow("strip, Up at -24.5 dB") << false << false << 5 << true << 6;
+    }
+    void gainBeyondTheRangeIsNeverMovedAgainstTheStep()
+    {
+        QFETCH(bool, onGraph);
+        QFETCH(bool, wheel);
+        QFETCH(int, gain);
+        QFETCH(bool, up);
+        QFETCH(int, after);
+        constexpr int kBand = 7;  // EQ8
+        auto rig = Online([&](emu::Processor& p) { SetBothSides(p, kBand, [&](ParamSlot& s) { s.gain = gain; }); });
+        QVERIFY(rig);
+        ResponseGraph* graph = rig->window().graphArea();
+        MScrollBar* strip = rig->controls().MyScrollBar[std::size_t(kFirstMusicStrip + kBand)];
+        QVERIFY(SelectOnGraph(*rig, kBand));
+        QWidget* target = onGraph ? static_cast<QWidget*>(graph) : strip;
+        if (!onGraph) {
+            const QPointF away(-1, -1);  // off the strip's frequency and Q rows
+            QEnterEvent enter(away, away, strip->mapToGlobal(away));
+            QApplication::sendEvent(strip, &enter);
+        }
+        if (wheel)
+            Wheel(target, up ? 120 : -120, Qt::NoModifier);
+        else
+            QTest::keyClick(target, up ? Qt::Key_Up : Qt::Key_Down);
+        EditorRig::Settle(60);
+        QCOMPARE(Sing(*rig, kBand).gain, after);
+        QCOMPARE(graph->band(kBand).gainOrType, after);
+        QCOMPARE(strip->Value(), after);
+        QTRY_COMPARE(rig->Processor(kSlotSing, kBand).gain, after);
+        // Nothing changed, nothing unsaved: no "*" beside the mode.
+        QCOMPARE(IsSet(rig->store().state.unsavedEdits), after != gain);
+    }
+
     void wheelOverTheGraph_data()
     {
         QTest::addColumn<int>("delta");

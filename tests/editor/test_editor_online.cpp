@@ -10,8 +10,10 @@
 #include "editor/EditHandlers.h"
 #include "graph/ui/ResponseGraph.h"
 #include "history/EditHistory.h"
+#include "link/DeviceLock.h"
 #include "link/FrameCodec.h"
 #include "link/LinkSession.h"
+#include "link/UsbComm.h"
 #include "common/Rounding.h"
 #include "model/FrequencyTables.h"
 #include "model/ParamStore.h"
@@ -143,6 +145,42 @@ private slots:
         rig->link->emulator->Modify([](emu::Processor& p) { p.StoredMode(p.CurrentMode())[kSlotSing][2560].value = 40; });
         QVERIFY(rig->link->session->FullRead(0, true, RecallModeBlock));
         QVERIFY(!status->text().contains(QStringLiteral("incomplete")));
+        QVERIFY(status->toolTip().isEmpty());
+    }
+
+    // Another program holds the processor: the note beside the link says who, with its
+    // process number, whole (on a second line where it is long), at the window's smallest
+    // width and wider, and never under the buttons on the strip's right.
+    void theHoldersNoteFitsBesideTheLink_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::newRow("smallest window") << 970;
+        QTest::newRow("wide window") << 1380;
+    }
+    void theHoldersNoteFitsBesideTheLink()
+    {
+        QFETCH(int, width);
+        auto rig = Online();
+        QVERIFY(rig);
+        rig->window().resize(width, rig->window().height());
+        const QString device = rig->link->usb->DevicePath();
+        QVERIFY(rig->link->emulator->Execute(QStringLiteral("unplug")));
+        QTRY_VERIFY(!IsSet(rig->store().state.online));
+        // This process holds the processor while it comes back (its note names this program).
+        DeviceLock held;
+        QVERIFY(held.Take(device));
+        QVERIFY(rig->link->emulator->Execute(QStringLiteral("replug")));
+        const QString note =
+            QStringLiteral("The processor is in use by %1 (process %2).")
+                .arg(QCoreApplication::applicationName())
+                .arg(QCoreApplication::applicationPid());
+        QLabel* status = rig->window().modeStatus();
+        QTRY_COMPARE(status->toolTip(), note);
+        QCOMPARE(status->text(), note);
+        QVERIFY(status->heightForWidth(status->width()) <= status->height());
+        QVERIFY(status->geometry().right() < rig->controls().MBtnFlag3->x());
+        held.Release();
+        QTRY_VERIFY(IsSet(rig->store().state.online));
         QVERIFY(status->toolTip().isEmpty());
     }
 

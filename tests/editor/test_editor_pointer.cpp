@@ -18,6 +18,8 @@
 #include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QSignalSpy>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 
@@ -253,6 +255,37 @@ private slots:
         QVERIFY(!moveSize->sizingDrag());
         Mouse(&w, QEvent::MouseMove, corner + QPoint(100, 100), Qt::NoButton, Qt::NoButton);
         QCOMPARE(frame->geometry(), QRect(20, 20, 970, 520));
+    }
+
+    // A sizing drag inward: what the main window gives up shows the frame's area again, not
+    // copies of its buttons, graph and strips (the picture as the platform holds it).
+    void shrinkingLeavesNoCopiesBehind()
+    {
+        EditorRig rig;
+        rig.StartOffline();
+        QVERIFY(QTest::qWaitForWindowExposed(rig.frame.get()));
+        frmEQ& w = rig.window();
+        QMdiSubWindow* frame = rig.frame->mainSubWindow();
+        const QRect large(20, 20, 1300, 800);
+        frame->setGeometry(large);
+        EditorRig::Settle(100);
+        const QPoint corner = w.mapToGlobal(QPoint(w.width() - 2, w.height() - 2));
+        Mouse(&w, QEvent::MouseButtonPress, corner, Qt::LeftButton, Qt::LeftButton);
+        Mouse(&w, QEvent::MouseMove, corner + QPoint(-300, -200), Qt::NoButton, Qt::LeftButton);
+        Mouse(&w, QEvent::MouseButtonRelease, corner + QPoint(-300, -200), Qt::LeftButton, Qt::NoButton);
+        QCOMPARE(frame->geometry(), QRect(20, 20, 1000, 600));
+        EditorRig::Settle(100);
+        const QImage screen = QGuiApplication::primaryScreen()->grabWindow(rig.frame->winId()).toImage();
+        QWidget* area = frame->parentWidget();
+        QVERIFY(area->width() > large.right() + 4 && area->height() > large.bottom() + 4);
+        const QColor background = screen.pixelColor(area->mapTo(rig.frame.get(), QPoint(area->width() - 3, area->height() - 3)));
+        int copied = 0;
+        const QRegion freed = QRegion(large).subtracted(QRegion(frame->geometry()));
+        for (const QRect& r : freed)
+            for (int y = r.top(); y <= r.bottom(); y += 3)
+                for (int x = r.left(); x <= r.right(); x += 3)
+                    copied += screen.pixelColor(area->mapTo(rig.frame.get(), QPoint(x, y))) != background;
+        QCOMPARE(copied, 0);
     }
 
     // A press inside the window away from the edges (on a page's background, which

@@ -322,7 +322,8 @@ private slots:
         QVERIFY(WritePresetFile(path, table->ParamTable));
         Processor other;
         QVERIFY(!other.LoadPreset(path, &error));
-        QVERIFY2(error.contains(QStringLiteral("does not fit the processor: address 8 (SING): kind 0")), qPrintable(error));
+        QVERIFY2(error.contains(QStringLiteral("does not fit the processor: Music page: EQ9 gain (address 8, SING) is a value in the file, "
+                                                "but an equaliser band in the processor")), qPrintable(error));
         QCOMPARE(other.WorkingSet().at(0, 17).value, Processor().WorkingSet().at(0, 17).value);
         table->ParamTable.at(0, 8).kind = KindEqBand;
 

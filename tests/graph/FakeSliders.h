@@ -1,6 +1,6 @@
 #pragma once
 
-#include "graph/ui/BandSliders.h"
+#include "graph/BandSliders.h"
 
 #include <memory>
 #include <vector>

@@ -23,28 +23,38 @@ private slots:
         QTest::addColumn<QList<int>>("taken");
         QTest::addColumn<QList<int>>("refused");
         QTest::addColumn<QString>("described");
+        QTest::addColumn<QString>("refusal");  // why a table is refused, %1 the value
         QTest::newRow("music master volume") << 2560 << QList<int>{0, 80} << QList<int>{81, 900}
-                                             << "0 .. 80, value type 0, top position 80";
+                                             << "0 .. 80, value type 0, top position 80"
+            << "Masters and pages: Music master volume (address 2560, SING): its value is %1, outside the range 0 .. 80";
         QTest::newRow("mirrored threshold") << 1042 << QList<int>{0, 400} << QList<int>{401}
-                                            << "0 .. 400, value type 12, top position 400";
+                                            << "0 .. 400, value type 12, top position 400"
+            << "Main page: Compressor Thrsh (address 1042, SING): its value is %1, outside the range 0 .. 400";
         QTest::newRow("offset scale starts above 0") << 1043 << QList<int>{10, 190} << QList<int>{9, 191}
-                                                     << "10 .. 190, value type 3, top position 180";
+                                                     << "10 .. 190, value type 3, top position 180"
+            << "Main page: Compressor Ratio (address 1043, SING): its value is %1, outside the range 10 .. 190";
         QTest::newRow("fader with the sign flag")
             << 2048 << QList<int>{0, 200, 250, 450} << QList<int>{201, 249, 451}
-            << "0 .. 200 (plus 250 with the sign flag), value type 10, top position 150";
+            << "0 .. 200 (plus 250 with the sign flag), value type 10, top position 150"
+            << "the setting (address 2048, SING): its value is %1, outside the range 0 .. 200 (or 250 more with the sign flag)";
         QTest::newRow("sign button slider") << 276 << QList<int>{0, 200, 450} << QList<int>{230, 451}
-                                            << "0 .. 200 (plus 250 with the sign flag), value type 10, top position 150";
+                                            << "0 .. 200 (plus 250 with the sign flag), value type 10, top position 150"
+            << "the setting (address 276, SING): its value is %1, outside the range 0 .. 200 (or 250 more with the sign flag)";
         // The effect page's hidden copy runs to position 14000, the reverb window's to 63:
         // the widest, but never past the frequency table.
         QTest::newRow("sliders disagree: widest, within the table")
             << 786 << QList<int>{298, 361, 362} << QList<int>{297, 363, 14298}
-            << "298 .. 362, value type 6, top position 14000";
+            << "298 .. 362, value type 6, top position 14000"
+            << "the setting (address 786, SING): its value is %1, outside the range 298 .. 362";
         // The sub's low-pass slider ends at index 143; the factory map stores 146.
         QTest::newRow("factory value beyond the slider") << 1802 << QList<int>{1, 146} << QList<int>{0, 147}
-                                                         << "1 .. 146, value type 1, top position 142";
-        QTest::newRow("high-pass frequency") << 15 << QList<int>{0, 143} << QList<int>{144} << "0 .. 143, value type 13, top position 143";
+                                                         << "1 .. 146, value type 1, top position 142"
+            << "Sub page: Lo-Pass Filt frequency (address 1802, SING): its value is %1, outside the range 1 .. 146";
+        QTest::newRow("high-pass frequency") << 15 << QList<int>{0, 143} << QList<int>{144} << "0 .. 143, value type 13, top position 143"
+            << "Music page: Hi-Pass Filt frequency (address 15, SING): its value is %1, outside the range 0 .. 143";
         QTest::newRow("no slider: the field's range") << 17 << QList<int>{0, 900} << QList<int>{901, 62499}
-                                                      << "0 .. 900, the field's range";
+                                                      << "0 .. 900, the field's range"
+            << "the setting (address 17, SING): its value is %1, outside the range 0 .. 900";
     }
     void valuesAtAndBeyondTheEnds()
     {
@@ -52,6 +62,7 @@ private slots:
         QFETCH(QList<int>, taken);
         QFETCH(QList<int>, refused);
         QFETCH(QString, described);
+        QFETCH(QString, refusal);
         auto store = std::make_unique<ParamStore>();
         store->BuildDefaults();
         const int kind = store->ParamTable[kSlotSing][address].kind;
@@ -62,13 +73,14 @@ private slots:
         for (int v : refused)
             QVERIFY2(!scale.contains(v), qPrintable(QString::number(v)));
 
-        // A whole table is refused for the first value off its scale, naming address and field.
+        // A whole table is refused for the first value off its scale, naming the setting (the
+        // address in brackets), the value and the range it may take.
         for (int v : refused) {
             auto table = std::make_unique<SlotTable>(store->ParamTable);
             (*table)[kSlotSing][address].value = v;
             QString problem;
             QVERIFY(!FitsProcessorMap(*table, &problem));
-            QCOMPARE(problem, QStringLiteral("address %1 (SING): value beyond its scale %2").arg(address).arg(described));
+            QCOMPARE(problem, refusal.arg(v));
         }
     }
 
@@ -84,7 +96,7 @@ private slots:
         QVERIFY2(FitsProcessorMap(store->ParamTable, &problem), qPrintable(problem));
         store->ParamTable[kSlotDisco][8].gain = 501;
         QVERIFY(!FitsProcessorMap(store->ParamTable, &problem));
-        QCOMPARE(problem, QStringLiteral("address 8 (DISCO): gain beyond its field range"));
+        QCOMPARE(problem, QStringLiteral("Music page: EQ9 gain (address 8, DISCO): its gain is 501, outside the range 0 .. 500"));
     }
 };
 

@@ -334,6 +334,7 @@ private slots:
         QCOMPARE(f.ProcessorMode(), 2);
         QCOMPARE(FirstDifference(*f.StoredMode(2), *f.WorkingSet(), f.store().GroupRange), QString());
         QCOMPARE(f.rig.notifier.all, QStringList{"Write completed!"});
+        QCOMPARE(f.rig.notifier.informations, QStringList{"Write completed!"});  // an information, not a warning
         // Shown, with the window ignoring the user, while the processor stored the mode.
         QCOMPARE(watcher.enabledWhenShown, QList<bool>{false});
         QVERIFY(w->C_ProgressBar1->isHidden());
@@ -347,14 +348,18 @@ private slots:
     {
         QTest::addColumn<bool>("online");
         QTest::addColumn<bool>("openFile");
-        QTest::newRow("save, online") << true << false;
-        QTest::newRow("save, offline") << false << false;
-        QTest::newRow("open a file, online") << true << true;
+        QTest::addColumn<QString>("message");
+        const QString save = "Guest users have no permissions to save files.";
+        const QString open = "Guest users have no permissions to open files, since opening one overwrites the current mode.";
+        QTest::newRow("save, online") << true << false << save;
+        QTest::newRow("save, offline") << false << false << save;
+        QTest::newRow("open a file, online: told what was refused") << true << true << open;
     }
     void aGuestCannotSave()
     {
         QFETCH(bool, online);
         QFETCH(bool, openFile);
+        QFETCH(QString, message);
         FileRig f([](emu::Processor& p) { SetRights(p, 0); });
         QVERIFY(f.ok);
         if (!online)
@@ -364,7 +369,8 @@ private slots:
         FileRig::ChooseMode(w, 2);
         f.dialogs.answer = files.filePath(QStringLiteral("any.VT"));
         FileRig::Press(openFile ? w->Command20 : w->Command2);
-        QCOMPARE(f.rig.notifier.all, QStringList{"Guest users have no permissions to save files."});
+        QCOMPARE(f.rig.notifier.warnings, QStringList{message});
+        QCOMPARE(f.rig.notifier.all, QStringList{message});
         QVERIFY(f.dialogs.asked.isEmpty());
         QCOMPARE(f.Codes(), QList<int>{});
         QCOMPARE(f.store().state.currentMode, 0);
@@ -544,12 +550,16 @@ private slots:
         f.rig.ClearWrites();
         FileRig::Press(f.ClickFile()->Command20);
         QCOMPARE(f.rig.notifier.all.size(), 1);
-        QVERIFY2(f.rig.notifier.all.first().contains("does not fit the processor: address "),
+        QVERIFY2(f.rig.notifier.all.first().contains("does not fit the processor: "),
                  qPrintable(f.rig.notifier.all.first()));
+        // In the user's words: which setting, what value, what range; the address in brackets.
         if (content == QLatin1String("kind"))
-            QVERIFY(f.rig.notifier.all.first().contains("address 2560 (SING): kind 1"));
+            QVERIFY2(f.rig.notifier.all.first().contains("Masters and pages: Music master volume (address 2560, SING) is an "
+                                                         "equaliser band in the file, but a value in the processor"),
+                     qPrintable(f.rig.notifier.all.first()));
         if (content == QLatin1String("scale"))
-            QVERIFY2(f.rig.notifier.all.first().contains("address 2560 (SING): value beyond its scale 0 .. 80"),
+            QVERIFY2(f.rig.notifier.all.first().contains("Masters and pages: Music master volume (address 2560, SING): its "
+                                                         "value is 81, outside the range 0 .. 80"),
                      qPrintable(f.rig.notifier.all.first()));
         QCOMPARE(f.Codes(), QList<int>{});
         QVERIFY(EncodePresetTable(f.store().TransferTable) == transfer);
@@ -596,6 +606,53 @@ private slots:
         // The bar showed the upload and the read-back, the window ignoring the user.
         QCOMPARE(watcher.enabledWhenShown, (QList<bool>{false, false}));
         QVERIFY(w->isEnabled());
+    }
+
+    // A recalled mode or an opened file with other rights than the editor had: the main
+    // window's rights text follows, and the change is told once, as an information; the
+    // same rights again say nothing.
+    void rightsBroughtByARecallOrAFileAreToldOnce_data()
+    {
+        QTest::addColumn<int>("rights");     // before
+        QTest::addColumn<bool>("recall");    // else "Open file .."
+        QTest::addColumn<int>("brought");    // by Mode 4 or the file
+        QTest::newRow("an administrator recalls a guest mode") << 1 << true << 0;
+        QTest::newRow("a guest recalls an administrator mode") << 0 << true << 1;
+        QTest::newRow("an administrator recalls an administrator mode") << 1 << true << 1;
+        QTest::newRow("an administrator opens a file with guest rights") << 1 << false << 0;
+        QTest::newRow("an administrator opens a file with administrator rights") << 1 << false << 1;
+    }
+    void rightsBroughtByARecallOrAFileAreToldOnce()
+    {
+        QFETCH(int, rights);
+        QFETCH(bool, recall);
+        QFETCH(int, brought);
+        FileRig f([&](emu::Processor& p) {
+            SetRights(p, rights);
+            p.StoredMode(3).at(kSlotSing, addr::Rights).value = brought;
+        });
+        QVERIFY(f.ok);
+        QLabel* shown = f.rig.window().rightsStatus();
+        QVERIFY(shown->isVisible());
+        QCOMPARE(shown->text(), rights ? kAdministratorRightsText : kGuestRightsText);
+        const QString path = files.filePath(QStringLiteral("rights-%1.VT").arg(brought));
+        auto preset = std::make_unique<SlotTable>(f.store().ParamTable);
+        (*preset)[kSlotSing][addr::Rights].value = brought;
+        QVERIFY(WritePresetFile(path, *preset));
+        f.dialogs.answer = path;
+        ModeLibraryWindow* w = f.ClickFile();
+        FileRig::ChooseMode(w, 3);
+        const QStringList told =
+            brought == rights ? QStringList{} : QStringList{RightsChangedText(recall ? "Mode 4" : "The file", brought == 0)};
+        for (int time = 0; time < 2; ++time) {  // the second time the rights are the same
+            FileRig::Press(recall ? w->Command1 : w->Command20);
+            QCOMPARE(f.rig.notifier.informations, told);
+            QCOMPARE(f.rig.notifier.all, told);
+            QCOMPARE(IsGuest(f.store()), brought == 0);
+            QCOMPARE(shown->text(), brought ? kAdministratorRightsText : kGuestRightsText);
+            if (brought == 0 && !recall)
+                break;  // a guest may not open a file
+        }
     }
 
     void savingAFileAndOpeningItLeavesTheProcessorUnchanged()
@@ -701,7 +758,7 @@ private slots:
         if (unloaded)
             QCOMPARE(storedDiffersAtUnload.isEmpty(), saved);
         if (saved) {  // the bar over the graph went before "Write completed!" came
-            QCOMPARE(f.rig.notifier.warnings, QStringList{"Write completed!"});
+            QCOMPARE(f.rig.notifier.informations, QStringList{"Write completed!"});
             QCOMPARE(barGone.counts.value(0, -1), 1);  // only the question had been shown
         }
     }

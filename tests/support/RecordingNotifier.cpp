@@ -8,6 +8,12 @@ void RecordingNotifier::warn(const QString& text)
     all << text;
 }
 
+void RecordingNotifier::inform(const QString& text)
+{
+    informations << text;
+    all << text;
+}
+
 bool RecordingNotifier::question(const QString& text)
 {
     questions << text;

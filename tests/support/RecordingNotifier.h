@@ -12,11 +12,13 @@ namespace vt::test {
 class RecordingNotifier : public Notifier {
 public:
     void warn(const QString& text) override;
+    void inform(const QString& text) override;
     bool question(const QString& text) override;
     void error(const QString& text) override;
     Choice choose(const QString& text) override;
 
     QStringList warnings;
+    QStringList informations;
     QStringList questions;
     QStringList errors;
     QList<bool> answers;
