@@ -8,7 +8,16 @@
 #
 # Include this file after the compile options that apply to every target, and call
 # veltrane_precompile_all_targets() once every target exists.
-option(VELTRANE_PCH "Precompile the Qt and standard headers every target uses" ON)
+# clang writes the absolute paths of its build tree into a precompiled header, and the compiler
+# cache hashes the header: every file of a clone in another folder (CI's) would miss the cache
+# and compile again. GCC's header holds no such path. So clang builds (the sanitizer tree) go
+# without, and stay warm from any folder.
+if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+  set(_veltrane_pch_default OFF)
+else()
+  set(_veltrane_pch_default ON)
+endif()
+option(VELTRANE_PCH "Precompile the Qt and standard headers every target uses" ${_veltrane_pch_default})
 
 set(VELTRANE_PCH_CORE_HEADERS
   <algorithm> <array> <atomic> <chrono> <cmath> <cstdint> <cstdio> <cstdlib> <cstring>
