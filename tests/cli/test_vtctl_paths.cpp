@@ -129,8 +129,10 @@ private slots:
         QVERIFY(QDir().mkpath(path(QStringLiteral("sub"))));
         QCOMPARE(vt::test::RunVtctl({"defaults", "-o", path(QStringLiteral("given.VT"))}).status, 0);
         const QByteArray before = Contents(path(QStringLiteral("given.VT")));
-        if (trace == QLatin1String("link.VT") && !QFile::link(path(QStringLiteral("given.VT")), path(trace)))
-            QSKIP("no links here");
+        // Windows' QFile::link makes a shortcut, a file of its own: no second name for the file.
+        if (trace == QLatin1String("link.VT")
+            && (!QFile::link(path(QStringLiteral("given.VT")), path(trace)) || !QFileInfo(path(trace)).isSymbolicLink()))
+            QSKIP("no symbolic links here");
         QVERIFY(startEmulator(path(QStringLiteral("vhid")), {}));
         args.replaceInStrings(QRegularExpression(QStringLiteral("^FILE$")), path(QStringLiteral("given.VT")));
         const Run run = vt::test::RunVtctl(args + QStringList{"--trace", path(trace)}, {}, environment());
