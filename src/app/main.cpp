@@ -9,6 +9,7 @@
 #include "app/PageScreenshots.h"
 #include "app/WaitForSync.h"
 #include "app/SettingsWindowShots.h"
+#include "app/StartupMeasures.h"
 #include "app/StartupProbe.h"
 #include "app/ToolWindowShots.h"
 #include "app/ToolWindows.h"
@@ -27,7 +28,6 @@
 #include "link/ui/LinkTraceControl.h"
 #include "link/UsbComm.h"
 #include "model/ParamStore.h"
-#include "platform/HeapPages.h"
 #include "platform/StartupAhead.h"
 #include "presets/SavePresetFlow.h"
 #include "presets/ui/ModeLibraryWindow.h"
@@ -46,28 +46,36 @@
 
 #include <future>
 #include <memory>
+#include <optional>
 
 int main(int argc, char** argv)
 {
-    // Before anything allocates much: the window's objects come from a heap of large pages.
-    vt::platform::UseLargePagesForTheHeap();
+    const vt::StartupMeasures ahead = vt::StartupMeasures::FromEnvironment();
     // The desktop's font configuration is read on a worker while the libraries and the
     // application start, rather than on the first text the window measures.
-    auto fontsAhead = vt::platform::ReadFontConfigurationAhead();
+    std::future<void> fontsAhead;
+    if (ahead.fontsAhead)
+        fontsAhead = vt::platform::ReadFontConfigurationAhead();
     // The parameter store's tables (over a megabyte of fresh memory) are made and filled with
     // defaults on a worker while the application connects to the display; the main window's
     // load step keeps them.
-    auto storeAhead = std::async(std::launch::async, [] {
+    const auto makeStore = [] {
         auto made = std::make_unique<vt::ParamStore>();
         made->BuildDefaults();
         return made;
-    });
+    };
+    auto storeAhead = std::async(ahead.storeAhead ? std::launch::async : std::launch::deferred, makeStore);
+    // The main window's layout (every page's controls, as data) is parsed on a worker while the
+    // application connects to the display; the window takes it when it builds its controls.
+    std::optional<vt::WindowLayoutReadAhead> mainLayout;
+    if (ahead.layoutAhead)
+        mainLayout.emplace(vt::frmEQ::LayoutFolder());
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Veltrane"));
 
     // Developer options for the screenshot scripts; the editor itself takes no settings.
     QCommandLineParser options;
-    options.addHelpOption();
+    const QCommandLineOption help = options.addHelpOption();
     const QCommandLineOption screenshot(QStringLiteral("screenshot"),
                                         QStringLiteral("Once online (or after 15 s offline, then with status 3), "
                                                        "save a picture of the window to FILE and quit."),
@@ -82,23 +90,28 @@ int main(int argc, char** argv)
     options.addOption(screenshot);
     options.addOption(screenshots);
     options.addOption(startupProbe);
-    // --help and a wrong option end the program here: nothing may still run beside it.
+    // --help and a wrong option end the program in process(): nothing may still run beside it.
+    // Otherwise the workers go on while the window is built.
     storeAhead.wait();
-    fontsAhead.wait();
+    if (fontsAhead.valid())
+        fontsAhead.wait();
+    if (!options.parse(QCoreApplication::arguments()) || options.isSet(help) ||
+        options.isSet(QStringLiteral("help-all")))
+        mainLayout.reset();
     options.process(app);
     // The session bus (which the first window's accessibility and menu bar look for) is
     // connected on a worker while the window is built.
-    auto busAhead = vt::platform::ConnectSessionBusAhead();
-    // The main window's layout is parsed on a worker while the frame is built.
-    vt::WindowLayoutReadAhead mainLayout(vt::frmEQ::LayoutFolder());
+    std::future<void> busAhead;
+    if (ahead.busAhead)
+        busAhead = vt::platform::ConnectSessionBusAhead();
     // Skinned controls and the graph answer screen readers and automation.
     vt::InstallControlAccessibility();
 
     auto store = storeAhead.get();
     vt::SkinImages skin;
     skin.LoadSkinImages();
-    // Decoded on a worker while the window is built: the first page finds its images ready.
-    skin.PrefetchAll();
+    if (!ahead.skinAhead)
+        skin.DecodeOnDemandOnly();
     // The menu visibility settings: the catalogue, its flags, and the hidden addresses derived
     // from them, which the controls and the graph read. Everything is shown until the user hides it.
     const vt::NameCatalogue catalogue = vt::BuildNameCatalogue();
@@ -111,7 +124,7 @@ int main(int argc, char** argv)
     // The main window and the frame it goes into, before the link they call into. The window is
     // built first: the frame's menu bar asks for the session bus, which is still being connected.
     vt::MessageBoxNotifier notifier;
-    auto* window = new vt::frmEQ({*store, notifier, skin, dataFolder, &hidden, &mainLayout, true});
+    auto* window = new vt::frmEQ({*store, notifier, skin, dataFolder, &hidden, mainLayout ? &*mainLayout : nullptr, true});
     auto framePtr = std::make_unique<vt::mdiMain>(*store);
     vt::mdiMain& frame = *framePtr;
     notifier.setParent(&frame);
@@ -171,6 +184,9 @@ int main(int argc, char** argv)
     // The first page is built before the window shows, so that its first picture is the whole
     // page (and nothing waits for an activation a bare X server may never send).
     window->FirstActivation();
+    // The other pages' images are decoded on a worker once the first page is on screen, so
+    // that switching pages finds them ready; the first page decodes what it draws itself.
+    vt::AfterFirstShown(*window->pageContainer(0), [&skin] { skin.PrefetchAll(); });
     if (options.isSet(startupProbe))
         vt::QuitWhenFirstShown(*window->pageContainer(0));
     frame.showMaximized();

@@ -29,6 +29,7 @@ void SkinDecoder::Queue(int id, bool first)
         const auto [entry, added] = entries_.try_emplace(id);
         if (!added && !(first && entry->second.state == State::Queued))
             return;
+        entry->second.urgent = entry->second.urgent || first;
         // Moved to the front, an id's later place in the queue is skipped as no longer queued.
         if (first)
             queue_.push_front(id);
@@ -57,8 +58,6 @@ std::optional<QImage> SkinDecoder::Take(int id)
 
 void SkinDecoder::Run()
 {
-    // Work ahead of need: the window being built and the display server come first.
-    platform::LowerCurrentThreadPriority();
     std::unique_lock lock(mutex_);
     for (;;) {
         changed_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
@@ -70,7 +69,14 @@ void SkinDecoder::Run()
         if (entry.state != State::Queued)
             continue;
         entry.state = State::Decoding;
+        const bool lower = !entry.urgent && !lowered_;
+        lowered_ = lowered_ || lower;
         lock.unlock();
+        // Work ahead of need: the window being built and the display server come first. Not
+        // before: the window may be waiting for an image it asked for first, and a lowered
+        // worker on a busy machine would keep it waiting (a thread cannot raise itself again).
+        if (lower)
+            platform::LowerCurrentThreadPriority();
         QImage image = decode_(id);
         lock.lock();
         entry.image = std::move(image);

@@ -27,7 +27,11 @@ public:
     SkinDecoder& operator=(const SkinDecoder&) = delete;
 
     // Queues an id (ahead of everything still queued when `first`); an id queued, decoded or
-    // taken before is not decoded twice.
+    // taken before is not decoded twice. An id queued `first` is one the window is about to
+    // draw: the worker decodes it at the window's own priority, since the window may wait for
+    // it. Work queued behind (not `first`) is work ahead of need: the worker lowers its
+    // priority for good when it comes to the first such id, so that on a busy machine it
+    // never takes time from the window or the display server.
     void Queue(int id, bool first);
     // The worker's image of the id, waiting while it is being decoded; nothing when the id
     // is still queued (it is then the caller's to decode), was never queued or was taken.
@@ -37,6 +41,7 @@ private:
     enum class State { Queued, Decoding, Done, Taken };
     struct Entry {
         State state = State::Queued;
+        bool urgent = false;
         QImage image;
     };
 
@@ -48,6 +53,7 @@ private:
     std::deque<int> queue_;
     std::map<int, Entry> entries_;
     bool stopping_ = false;
+    bool lowered_ = false;
     std::thread worker_;
 };
 

@@ -82,7 +82,12 @@ QImage SkinImages::Decode(const Source& from)
 {
     if (from.path.isEmpty())
         return {};
-    QImage img(from.path);
+    // Every skin image is a PNG, which Qt reads itself. Told so, and told not to guess, the
+    // reader does not load every image format plugin to ask whether one reads PNG better
+    // (three libraries loaded on the start-up path).
+    QImageReader reader(from.path, "png");
+    reader.setAutoDetectImageFormat(false);
+    QImage img = reader.read();
     img.setDevicePixelRatio(from.ratio);
     // Premultiplied is what the raster painter composes fastest.
     if (!img.isNull())
@@ -104,7 +109,7 @@ void SkinImages::startDecoder()
 void SkinImages::Prefetch(int id)
 {
     const int slot = id - kSkinFirstId;
-    if (slot < 0 || slot >= kSkinSlotCount || !loaded_ || decoded_[slot])
+    if (slot < 0 || slot >= kSkinSlotCount || !loaded_ || decoded_[slot] || !workAhead_)
         return;
     startDecoder();
     decoder_->Queue(id, true);
@@ -112,7 +117,7 @@ void SkinImages::Prefetch(int id)
 
 void SkinImages::PrefetchAll()
 {
-    if (!loaded_)
+    if (!loaded_ || !workAhead_)
         return;
     startDecoder();
     for (int slot = 0; slot < kSkinSlotCount; ++slot)

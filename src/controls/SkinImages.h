@@ -19,9 +19,10 @@ constexpr int kSkinSlotCount = 400;  // ids 101 .. 500
 
 // Every skin image, from the program's resources (":/skin/<id>.png", with "@2x" variants for
 // high-density screens), each decoded the first time something asks for it and kept for the
-// whole run: start-up does not wait for images the first page does not draw. The program
-// has them decoded on a worker thread while it builds its window (PrefetchAll), so that the
-// first page finds most of them ready. One object, owned by the program and handed to every
+// whole run: start-up does not wait for images the first page does not draw. The large image
+// the window is about to draw is decoded on a worker while the window is built (Prefetch), and
+// the rest once the first page is on screen (PrefetchAll), so that other pages find theirs
+// ready. One object, owned by the program and handed to every
 // skinned control and the graph; used on the GUI thread only (the worker decodes into images
 // of its own and hands them over).
 class SkinImages {
@@ -46,6 +47,9 @@ public:
     // before LoadSkinImages.
     void Prefetch(int id);
     void PrefetchAll();
+    // Every image decoded on the GUI thread when first drawn, no worker: the prefetches do
+    // nothing (the start-up benchmark weighs what they save).
+    void DecodeOnDemandOnly() { workAhead_ = false; }
     // Size in logical pixels (the catalogue's size whatever the density), 0 when empty.
     // Read from the image's header when it has not been decoded yet: controls size
     // themselves by images they may never paint.
@@ -64,6 +68,7 @@ private:
     void startDecoder();
 
     bool loaded_ = false;
+    bool workAhead_ = true;
     bool highDensity_ = false;
     // Decoded on first use; an id looked up and found without a resource stays null.
     mutable std::array<bool, kSkinSlotCount> decoded_{};
