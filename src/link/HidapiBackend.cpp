@@ -2,6 +2,10 @@
 
 #include <hidapi.h>
 
+#include <algorithm>
+#include <atomic>
+#include <condition_variable>
+#include <mutex>
 #include <vector>
 
 namespace vt {
@@ -11,21 +15,84 @@ namespace {
 // hidapi 0.13 cannot read report lengths on Linux: 64 data bytes plus the id byte.
 constexpr int kAssumedReportLength = 65;
 
+// A read waits this long at most while it holds the handle: a write waits no longer for
+// its turn, and the reader thread wakes no more often than a full-speed endpoint sends.
+constexpr int kReadSliceMs = 1;
+
 QString FromWide(const wchar_t* text)
 {
     return text ? QString::fromWCharArray(text) : QString();
 }
 
-// Reads run on the reader thread while writes come from the owner's thread; on
-// hidraw both are plain read()/write() calls on one descriptor, which the kernel
-// serialises. Only hid_error's text is shared, and it is not used.
+// hidapi keeps an error text per handle (and one for the library) that every call frees
+// and replaces: two calls at once on one handle, a read on the reader thread and a write
+// from the owner's, free the same text twice when a device is pulled. So every call that
+// lists or opens goes under one lock, and every call on one handle goes under the
+// handle's own.
+std::mutex& LibraryMutex()
+{
+    static std::mutex mutex;
+    return mutex;
+}
+
+// Whose turn the handle is: a read holds it for one short slice at a time and gives way
+// to a write (or feature report) that waits, so writes are never held up by a long read.
+class HandleTurns {
+public:
+    // Runs call with the handle to itself, before any read that has not started yet.
+    template <typename Call>
+    auto Write(Call call)
+    {
+        std::unique_lock lock(mutex_);
+        ++writersWaiting_;
+        free_.wait(lock, [this] { return !busy_; });
+        --writersWaiting_;
+        busy_ = true;
+        lock.unlock();
+        auto result = call();
+        lock.lock();
+        busy_ = false;
+        lock.unlock();
+        free_.notify_all();
+        return result;
+    }
+    // Runs call with the handle to itself once no write waits.
+    template <typename Call>
+    auto Read(Call call)
+    {
+        std::unique_lock lock(mutex_);
+        free_.wait(lock, [this] { return !busy_ && writersWaiting_ == 0; });
+        busy_ = true;
+        lock.unlock();
+        auto result = call();
+        lock.lock();
+        busy_ = false;
+        lock.unlock();
+        free_.notify_all();
+        return result;
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable free_;
+    bool busy_ = false;
+    int writersWaiting_ = 0;
+};
+
 class HidapiDevice : public HidDevice {
 public:
     HidapiDevice(hid_device* handle, const HidDeviceInfo& info, int reportId)
         : handle_(handle), info_(info), prependId_(reportId == 0)
     {
     }
-    ~HidapiDevice() override { hid_close(handle_); }
+    // Closed in its turn too, so that a call still running on another thread ends first.
+    ~HidapiDevice() override
+    {
+        turns_.Write([this] {
+            hid_close(handle_);
+            return 0;
+        });
+    }
 
     std::uint16_t VendorId() const override { return info_.vendorId; }
     std::uint16_t ProductId() const override { return info_.productId; }
@@ -35,16 +102,18 @@ public:
 
     bool WriteReport(const QByteArray& report) override
     {
-        return hid_write(handle_, reinterpret_cast<const unsigned char*>(report.constData()),
-                         static_cast<std::size_t>(report.size()))
-            >= 0;
+        return turns_.Write([&] {
+            return hid_write(handle_, reinterpret_cast<const unsigned char*>(report.constData()),
+                             static_cast<std::size_t>(report.size()));
+        }) >= 0;
     }
 
     bool SendFeatureReport(const QByteArray& report) override
     {
-        return hid_send_feature_report(handle_, reinterpret_cast<const unsigned char*>(report.constData()),
-                                       static_cast<std::size_t>(report.size()))
-            >= 0;
+        return turns_.Write([&] {
+            return hid_send_feature_report(handle_, reinterpret_cast<const unsigned char*>(report.constData()),
+                                           static_cast<std::size_t>(report.size()));
+        }) >= 0;
     }
 
     int ReadReport(QByteArray& report, int timeoutMs) override
@@ -52,7 +121,15 @@ public:
         unsigned char buffer[kAssumedReportLength + 1];
         unsigned char* target = prependId_ ? buffer + 1 : buffer;
         buffer[0] = 0;
-        const int n = hid_read_timeout(handle_, target, kAssumedReportLength, timeoutMs);
+        // The wait is cut into slices so that a write between two of them gets the handle.
+        interrupted_ = false;
+        int waited = 0;
+        int n = 0;
+        do {
+            const int slice = std::min(kReadSliceMs, timeoutMs - waited);
+            n = turns_.Read([&] { return hid_read_timeout(handle_, target, kAssumedReportLength, slice); });
+            waited += slice;
+        } while (n == 0 && waited < timeoutMs && !interrupted_);
         if (n < 0)
             return -1;
         if (n == 0)
@@ -62,15 +139,23 @@ public:
         return 1;
     }
 
+    void Interrupt() override { interrupted_ = true; }
+
 private:
     hid_device* handle_;
     HidDeviceInfo info_;
     bool prependId_;
+    HandleTurns turns_;
+    std::atomic<bool> interrupted_{false};
 };
 
 } // namespace
 
-HidapiBackend::HidapiBackend() : initialised_(hid_init() == 0) {}
+HidapiBackend::HidapiBackend()
+{
+    std::lock_guard guard(LibraryMutex());
+    initialised_ = hid_init() == 0;
+}
 
 QList<HidDeviceInfo> HidapiBackend::Enumerate()
 {
@@ -90,6 +175,7 @@ QList<HidDeviceInfo> HidapiBackend::Listed(std::uint16_t vendorId, std::uint16_t
     QList<HidDeviceInfo> out;
     if (!initialised_)
         return out;
+    std::lock_guard guard(LibraryMutex());
     hid_device_info* list = hid_enumerate(vendorId, productId);
     for (hid_device_info* d = list; d; d = d->next) {
         HidDeviceInfo info;
@@ -107,7 +193,11 @@ std::unique_ptr<HidDevice> HidapiBackend::Open(const HidDeviceInfo& info, int re
 {
     if (!initialised_)
         return nullptr;
-    hid_device* handle = hid_open_path(info.path.toLocal8Bit().constData());
+    hid_device* handle = nullptr;
+    {
+        std::lock_guard guard(LibraryMutex());
+        handle = hid_open_path(info.path.toLocal8Bit().constData());
+    }
     if (!handle)
         return nullptr;
     return std::make_unique<HidapiDevice>(handle, info, reportId);

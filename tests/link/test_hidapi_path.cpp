@@ -129,6 +129,8 @@ private slots:
         QCOMPARE(rig->emulator->Inspect([](const emu::Processor& p) { return p.StoredMode(2)[0][2562].value; }), 55);
         QCOMPARE(standin::FailedWrites(), 0);
         QVERIFY(notifier->all.isEmpty());
+        // The reader thread waits in reads all along while the writes come from here.
+        QCOMPARE(standin::OverlappingCalls(), 0);
     }
 
     // A program that writes the wrong report id for its device gets a write error, not
@@ -167,10 +169,12 @@ private slots:
         // The read error comes during going online: more than 60 reports are needed.
         QVERIFY(LinkRig::WaitFor([&] { return !notifier->warnings.isEmpty(); }, 5000));
         QCOMPARE(notifier->warnings.first(), LinkSession::kTimeOutText);
+        const int overlapsWhileFailing = standin::OverlappingCalls();
         standin::Configure({rig->dir.path(), true, -1});
         QVERIFY(rig->WaitSynced(8000));
         QVERIFY(standin::OpenCount() >= 1);
         QVERIFY(TableIsTheProcessors(*rig->store, Stored()));
+        QCOMPARE(overlapsWhileFailing + standin::OverlappingCalls(), 0);
     }
 
     // A write that fails midway through an upload (the device went away under it) ends the
@@ -201,6 +205,7 @@ private slots:
         QVERIFY(!IsSet(rig->store->state.online));
         QCOMPARE(notifier->errors, QStringList{LinkSession::kUploadErrorText});
         QCOMPARE(notifier->all, QStringList{LinkSession::kUploadErrorText});
+        QCOMPARE(standin::OverlappingCalls(), 0);
     }
 
     // Several processors on the bus: each is listed with its own path, and the one

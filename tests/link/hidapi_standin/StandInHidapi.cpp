@@ -7,9 +7,12 @@
 #include <QMutex>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <thread>
 
 namespace vt::test::standin {
 namespace {
@@ -19,6 +22,24 @@ Config config;
 int opens = 0;
 int failedWrites = 0;
 int writesLeftBeforeFailure = -1;
+std::atomic<int> overlaps{0};
+std::atomic<int> libraryCalls{0};  // listing and opening calls under way
+
+// Marks one call under way on a counter of calls; counts an overlap when another was.
+class InCall {
+public:
+    explicit InCall(std::atomic<int>& calls) : calls_(calls)
+    {
+        if (calls_.fetch_add(1) > 0)
+            ++overlaps;
+        // A call takes a moment on a real bus: an overlap has a window to show in.
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+    ~InCall() { calls_.fetch_sub(1); }
+
+private:
+    std::atomic<int>& calls_;
+};
 
 Config Current()
 {
@@ -50,6 +71,12 @@ void Configure(const Config& c)
     opens = 0;
     failedWrites = 0;
     writesLeftBeforeFailure = -1;
+    overlaps = 0;
+}
+
+int OverlappingCalls()
+{
+    return overlaps;
 }
 
 void FailWritesAfter(int writes)
@@ -87,6 +114,7 @@ using namespace vt;
 using namespace vt::test::standin;
 
 struct hid_device_ {
+    std::atomic<int> calls{0};
     std::unique_ptr<HidDevice> device;
     bool numbered = true;
     int readsLeftBeforeFailure = -1;
@@ -99,6 +127,7 @@ int HID_API_EXPORT HID_API_CALL hid_init(void)
 
 struct hid_device_info HID_API_EXPORT* HID_API_CALL hid_enumerate(unsigned short vendor_id, unsigned short product_id)
 {
+    const InCall call(libraryCalls);
     const Config c = Current();
     if (c.folder.isEmpty())
         return nullptr;
@@ -141,6 +170,7 @@ void HID_API_EXPORT HID_API_CALL hid_free_enumeration(struct hid_device_info* de
 
 HID_API_EXPORT hid_device* HID_API_CALL hid_open_path(const char* path)
 {
+    const InCall call(libraryCalls);
     const Config c = Current();
     if (c.folder.isEmpty() || !path)
         return nullptr;
@@ -165,6 +195,8 @@ HID_API_EXPORT hid_device* HID_API_CALL hid_open_path(const char* path)
 
 void HID_API_EXPORT HID_API_CALL hid_close(hid_device* dev)
 {
+    if (dev && dev->calls.fetch_add(1) > 0)
+        ++overlaps;
     delete dev;
 }
 
@@ -177,6 +209,7 @@ int HID_API_EXPORT HID_API_CALL hid_write(hid_device* dev, const unsigned char* 
     };
     if (!dev || !data || length == 0 || !WriteAllowed())
         return fail();
+    const InCall call(dev->calls);
     const int reportLength = dev->device->OutputReportLength();
     // The first byte is the report id: a numbered device has no report 0, an
     // unnumbered one takes only 0 there. Longer than the report is refused.
@@ -191,6 +224,7 @@ int HID_API_EXPORT HID_API_CALL hid_send_feature_report(hid_device* dev, const u
 {
     if (!dev || !data || length == 0)
         return -1;
+    const InCall call(dev->calls);
     return dev->device->SendFeatureReport(QByteArray(reinterpret_cast<const char*>(data), int(length))) ? int(length)
                                                                                                       : -1;
 }
@@ -199,6 +233,7 @@ int HID_API_EXPORT HID_API_CALL hid_read_timeout(hid_device* dev, unsigned char*
 {
     if (!dev || !data)
         return -1;
+    const InCall call(dev->calls);
     QByteArray report;
     const int got = dev->device->ReadReport(report, milliseconds);
     if (got <= 0)

@@ -25,6 +25,10 @@ void Configure(const Config& config);
 // hid_open_path calls that opened a device, hid_write calls that failed, since Configure.
 int OpenCount();
 int FailedWrites();
+// Calls that began while another call on the same handle (or, for listing and opening,
+// another such call) had not returned, since Configure: hidapi frees and replaces the
+// error text of a handle in every call, so each of these is a double free waiting to happen.
+int OverlappingCalls();
 // From now on the next `writes` hid_write calls go through and every one after them fails
 // with -1, as on a device that went away; -1: none fails. Configure ends it.
 void FailWritesAfter(int writes);
