@@ -39,7 +39,7 @@ bool IsPassword(const QString& text, int digits)
 }
 
 Processor::Processor(const ProcessorConfig& config)
-    : config_(config), shaper_(config.replyForm, config.replySeed), working_(std::make_unique<SlotTable>())
+    : config_(config), shaper_(config.replyForm, config.replySeed, config.variant), working_(std::make_unique<SlotTable>())
 {
     BuildDefaultMap(*working_, groups_);
     for (int m = 0; m < kModeCount; ++m) {

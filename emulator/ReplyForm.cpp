@@ -10,11 +10,12 @@ namespace {
 constexpr int kLongLength = 40;
 constexpr int kRandomMaxLength = 48;
 
-constexpr std::array<std::pair<const char*, ReplyForm>, 5> kNames{{
+constexpr std::array<std::pair<const char*, ReplyForm>, 6> kNames{{
     {"echo", ReplyForm::Echo},
     {"hash", ReplyForm::Hash},
     {"byte", ReplyForm::Byte},
     {"long", ReplyForm::Long},
+    {"ident", ReplyForm::Ident},
     {"random", ReplyForm::Random},
 }};
 
@@ -39,8 +40,8 @@ QString ReplyFormName(ReplyForm form)
     return {};
 }
 
-ReplyShaper::ReplyShaper(ReplyForm form, quint32 seed)
-    : form_(form), random_(seed != 0 ? seed : QRandomGenerator::global()->generate())
+ReplyShaper::ReplyShaper(ReplyForm form, quint32 seed, char variant)
+    : form_(form), random_(seed != 0 ? seed : QRandomGenerator::global()->generate()), variant_(variant)
 {
 }
 
@@ -68,6 +69,7 @@ QByteArray ReplyShaper::Acknowledgement(int code)
     case ReplyForm::Hash: return QByteArrayLiteral("##");
     case ReplyForm::Byte: return QByteArray(1, static_cast<char>(code));
     case ReplyForm::Long: return QByteArray(kLongLength, '#');
+    case ReplyForm::Ident: return QByteArray("KT-P29") + variant_ + '_';
     case ReplyForm::Random: break;
     }
     QByteArray out;
@@ -84,6 +86,7 @@ QByteArray ReplyShaper::ValueReply(int code, char value)
     case ReplyForm::Hash: return Two('#', value);
     case ReplyForm::Byte: return Two('\0', value);
     case ReplyForm::Long: return Two('#', value) + QByteArray(kLongLength - 2, '#');
+    case ReplyForm::Ident: return Two(static_cast<char>(code), value);
     case ReplyForm::Random: break;
     }
     QByteArray out;

@@ -17,16 +17,18 @@ enum class ReplyForm {
     Hash,    // "##"; value replies '#', then b1
     Byte,    // one byte; value replies 0, then b1
     Long,    // 40 bytes; value replies '#', b1, then 38 more bytes
+    Ident,   // the identification answer ("KT-P29" + variant + '_'); value replies [code, b1]
     Random,  // random length and bytes; value replies keep only b1 fixed
 };
 
-// "echo", "hash", "byte", "long", "random"; false for anything else.
+// "echo", "hash", "byte", "long", "ident", "random"; false for anything else.
 bool ParseReplyForm(const QString& text, ReplyForm* form);
 QString ReplyFormName(ReplyForm form);
 
 class ReplyShaper {
 public:
-    explicit ReplyShaper(ReplyForm form = ReplyForm::Random, quint32 seed = 0);
+    // variant: the letter of the identification answer, which the ident form acknowledges with.
+    explicit ReplyShaper(ReplyForm form = ReplyForm::Random, quint32 seed = 0, char variant = 'A');
 
     // The payload acknowledging command code.
     QByteArray Acknowledgement(int code);
@@ -40,6 +42,7 @@ private:
 
     ReplyForm form_;
     QRandomGenerator random_;
+    char variant_;
 };
 
 } // namespace vt::emu

@@ -116,7 +116,7 @@ int main(int argc, char** argv)
         QStringLiteral("reply-form"),
         QStringLiteral("What acknowledgements, the current-mode and the password replies carry besides the bytes "
                        "the protocol guarantees: echo (the command code first), hash (\"##\"), byte (one byte), "
-                       "long (40 bytes) or random (random length and bytes; the default)."),
+                       "long (40 bytes), ident (the identification answer) or random (random length and bytes; the default)."),
         QStringLiteral("FORM"), QStringLiteral("random"));
     const QCommandLineOption replay(
         QStringLiteral("replay"),

@@ -145,10 +145,10 @@ int LinkSession::framesSent() const
     return exchange_->framesSent();
 }
 
-void LinkSession::sendRaw(const QByteArray& bytes)
+bool LinkSession::sendRaw(const QByteArray& bytes)
 {
     if (!sendData_)
-        return;
+        return false;
     // A transport that fails to write loses the device before it returns (Plug(false)
     // comes inside the call): that drop is a write error, not a silence.
     writing_ = true;
@@ -156,6 +156,7 @@ void LinkSession::sendRaw(const QByteArray& bytes)
     writing_ = false;
     if (!written && uploading_ && IsSet(store_.state.online))
         dropLink(true, true);
+    return written;
 }
 
 void LinkSession::setStatus(int status)
@@ -238,15 +239,16 @@ void LinkSession::OnKeyShiftReset()
 
 void LinkSession::OnReply(const QByteArray& payload, int /*length*/)
 {
-    // A late answer to a search sent while offline answers no request on the wire (the
-    // identification's form is the protocol's own): it must not be taken, nor counted.
-    if (ReceiveParser::IsIdentification(payload))
-        return;
+    // Whatever it carries, a frame while online is a reply: an acknowledgement may look
+    // like the identification. A late answer to a search sent while offline is told apart
+    // by counting, as every search went out as a frame whose reply may come.
     exchange_->ReplyArrived(payload);
 }
 
 void LinkSession::OnIdentified(bool variantB)
 {
+    // The answer to one of the searches counted as owed.
+    exchange_->ReplyArrived({});
     // A late answer to a search sent before the user switched the link off
     // does not bring it back online.
     if (IsSet(store_.state.linkDisabled) || IsSet(store_.state.closing))
@@ -289,7 +291,8 @@ void LinkSession::LinkTick()
         if (++searchCounter_ >= timing_.searchTicks) {
             searchCounter_ = 0;
             parser_.ResetIndex();
-            sendRaw(BuildSearchFrame());
+            if (sendRaw(BuildSearchFrame()))
+                exchange_->FrameSentAside();
             if (log_)
                 log_->SearchSent();
         }

@@ -184,7 +184,8 @@ private:
     void OnIdentified(bool variantB) override;
     void OnChecksumFailure() override;
 
-    void sendRaw(const QByteArray& bytes);
+    // True when the transport took every byte.
+    bool sendRaw(const QByteArray& bytes);
     void setStatus(int status);
     // Drops the link; the time-out message (for a write that failed during an upload,
     // the upload's write error) is shown unless closing.

@@ -123,6 +123,12 @@ void RequestExchange::ReplyArrived(const QByteArray& payload)
     startNext();
 }
 
+void RequestExchange::FrameSentAside()
+{
+    // Its reply comes after that of any request on the wire: it is owed, not stale.
+    ++owed_;
+}
+
 void RequestExchange::onTimeOut()
 {
     if (!active_)

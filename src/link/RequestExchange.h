@@ -63,8 +63,11 @@ public:
     // whose payload then goes into *reply.
     bool Exchange(const QByteArray& frame, QByteArray* reply = nullptr);
 
-    // A good frame with a payload arrived while online.
+    // A good frame with a payload arrived while online, or the answer to a search.
     void ReplyArrived(const QByteArray& payload);
+    // A frame went on the wire outside the exchange whose reply may still come (the
+    // search): its reply comes in order with the others and is no request's.
+    void FrameSentAside();
     // The link went down: the request on the wire and every held one fail now.
     void LinkDropped();
     // The program is closing: every wait ends at once and nothing more is sent.

@@ -105,6 +105,7 @@ private slots:
         QTest::newRow("byte") << int(ReplyForm::Byte) << Bytes({0}) << Bytes({0, 4});
         QTest::newRow("long") << int(ReplyForm::Long) << QByteArray(40, '#')
                               << Bytes({'#', 4}) + QByteArray(38, '#');
+        QTest::newRow("ident") << int(ReplyForm::Ident) << QByteArray("KT-P29A_") << Bytes({9, 4});
         QTest::newRow("random") << int(ReplyForm::Random) << QByteArray() << QByteArray();
     }
     void replyForms()
@@ -146,7 +147,8 @@ private slots:
 
     void replyFormNames()
     {
-        for (ReplyForm form : {ReplyForm::Echo, ReplyForm::Hash, ReplyForm::Byte, ReplyForm::Long, ReplyForm::Random}) {
+        for (ReplyForm form : {ReplyForm::Echo, ReplyForm::Hash, ReplyForm::Byte, ReplyForm::Long, ReplyForm::Ident,
+                                 ReplyForm::Random}) {
             ReplyForm parsed = ReplyForm::Echo;
             QVERIFY(ParseReplyForm(ReplyFormName(form), &parsed));
             QCOMPARE(parsed, form);

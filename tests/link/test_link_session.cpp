@@ -781,18 +781,43 @@ private slots:
         QVERIFY(notifier->all.isEmpty());
     }
 
-    // An answer to a search that comes while online (a search answered late) is no
-    // request's reply: the request on the wire still gets its own.
-    void aLateIdentificationIsNoReply()
+    // Searches answered late: the answers that come once online are the searches' own,
+    // counted like any reply still owed, and never a request's, whichever request waits.
+    void lateSearchAnswersAreCounted()
     {
-        QVERIFY(startSynced());
-        QVERIFY(rig->usb->SendData(BuildSearchFrame()));
+        rig->prepare = [](emu::Processor& p) { Scramble(p.StoredMode(kMode), 4); };
+        QVERIFY(startRig());
+        rig->emulator->Execute(QStringLiteral("delay 2 250"));
+        QVERIFY(rig->WaitSynced());
+        QCOMPARE(rig->store->state.currentMode, kMode);
+        QCOMPARE(FirstDifferenceFromProcessor(), -1);
         QByteArray reply;
         QVERIFY(rig->session->SendCommand(ReadCurrentMode, 0, 0, &reply));
-        QVERIFY(reply.size() >= 2);
         QCOMPARE(int(reply.at(1)), kMode);
-        QVERIFY(rig->session->FullRead(0, true, ReadModeBlock));
-        QCOMPARE(FirstDifferenceFromProcessor(), -1);
+        QVERIFY(notifier->all.isEmpty());
+    }
+
+    // An acknowledgement may carry anything, the identification's text too: while online
+    // that frame is a reply like any other, and every write is done at the first send.
+    void anAcknowledgementLikeTheIdentificationIsAReply()
+    {
+        emu::EmulatorOptions options;
+        options.processor.replyForm = emu::ReplyForm::Ident;
+        QVERIFY(startSynced(options));
+        ParamStore& store = *rig->store;
+        rig->ClearSent();
+        const int address = FirstAddress(store, 9, KindPlain, false);
+        store.ParamTable[kSlotSing][address].value = 42;
+        QVERIFY(rig->session->WriteParam(address));
+        QVERIFY(rig->session->SaveModeOnDevice(kMode));
+        QCOMPARE(rig->emulator->Inspect([&](const emu::Processor& p) { return p.StoredMode(kMode)[0][address].value; }),
+                 42);
+        Scramble(store.TransferTable, 9);
+        QVERIFY(rig->session->UploadMode(kMode));
+        QCOMPARE(FirstUploadDifference(), -1);
+        QCOMPARE(rig->CommandFrames().size(), 1 + 1 + 16);
+        QVERIFY(IsSet(store.state.online));
+        QVERIFY(notifier->all.isEmpty());
     }
 
     // A lost reply costs one more send, not one on every request after it: the stale
