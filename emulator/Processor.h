@@ -58,6 +58,8 @@ public:
     int CurrentMode() const { return currentMode_; }
     void SetCurrentMode(int mode) { currentMode_ = mode; }
     bool Verified(int kind) const;
+    // The digit values of password kind 0 (keyboard) or 2 (administrator).
+    QByteArray Password(int kind) const { return passwords_[static_cast<std::size_t>(kind)]; }
     QByteArray ModeName(int mode) const { return names_[static_cast<std::size_t>(mode)]; }
 
     // How many frames of each command code were answered, and how many were refused

@@ -195,9 +195,9 @@ bool LinkSession::SendCommand(int code, int modeArgument, int address, QByteArra
     return BuildCommand(code, modeArgument, address, frame) && SendFrame(frame, reply);
 }
 
-bool LinkSession::SendFrame(const QByteArray& frame, QByteArray* reply)
+bool LinkSession::SendFrame(const QByteArray& frame, QByteArray* reply, bool* inDoubt)
 {
-    return exchange_->Exchange(frame, reply);
+    return exchange_->Exchange(frame, reply, inDoubt);
 }
 
 // --- receiving -------------------------------------------------------------------
@@ -264,6 +264,7 @@ void LinkSession::OnIdentified(bool variantB)
 
 void LinkSession::OnChecksumFailure()
 {
+    exchange_->ReplyCorrupted();
     if (log_)
         log_->ChecksumFailed();
 }

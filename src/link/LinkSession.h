@@ -88,8 +88,9 @@ public:
     // the payload of the reply goes into *reply. False also when the frame
     // cannot be built.
     bool SendCommand(int code, int modeArgument, int address, QByteArray* reply = nullptr);
-    // Sends an already built frame the same way.
-    bool SendFrame(const QByteArray& frame, QByteArray* reply = nullptr);
+    // Sends an already built frame the same way. With inDoubt, a frame that is not safe
+    // to send twice: see RequestExchange::Exchange.
+    bool SendFrame(const QByteArray& frame, QByteArray* reply = nullptr, bool* inDoubt = nullptr);
     void LinkTick();
     void StartSyncPoll();
     // Reads one stored mode into ParamTable; command is RecallModeBlock or ReadModeBlock.
@@ -108,7 +109,8 @@ public:
     // is encoded before the first is sent: a table that cannot be encoded leaves
     // the stored mode untouched.
     bool UploadMode(int mode);
-    // PasswordCommand with the digits in passwordDigits.
+    // PasswordCommand with the digits in passwordDigits. A change goes out once: when its
+    // reply is in doubt, verifying the new password tells whether the processor took it.
     PasswordReply PasswordCommand(int kind, int operation);
 
     // --- state ----------------------------------------------------------------

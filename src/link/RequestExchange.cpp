@@ -11,6 +11,8 @@ struct RequestExchange::Request {
     int freeAttempts = 0;     // sends after stale counting went wrong; not counted as tries
     int stale = 0;            // replies still to come for frames sent before this request
     int thrownSinceSend = 0;  // replies taken as stale since the last send
+    bool once = false;        // not safe to send twice
+    bool inDoubt = false;     // a once-only request ended where it would have gone out again
     bool done = false;
     bool ok = false;
     QByteArray reply;
@@ -41,12 +43,15 @@ bool RequestExchange::closed() const
     return closed_ || (hooks_.closing && hooks_.closing());
 }
 
-bool RequestExchange::Exchange(const QByteArray& frame, QByteArray* reply)
+bool RequestExchange::Exchange(const QByteArray& frame, QByteArray* reply, bool* inDoubt)
 {
+    if (inDoubt)
+        *inDoubt = false;
     if (closed())
         return false;
     auto request = std::make_shared<Request>();
     request->frame = frame;
+    request->once = inDoubt != nullptr;
     queue_.push_back(request);
     startNext();
     if (!request->done) {
@@ -57,6 +62,8 @@ bool RequestExchange::Exchange(const QByteArray& frame, QByteArray* reply)
     }
     if (request->ok && reply)
         *reply = request->reply;
+    if (inDoubt)
+        *inDoubt = request->inDoubt;
     return request->ok;
 }
 
@@ -123,6 +130,28 @@ void RequestExchange::ReplyArrived(const QByteArray& payload)
     startNext();
 }
 
+void RequestExchange::ReplyCorrupted()
+{
+    if (owed_ > 0)
+        --owed_;
+    if (!active_ || !awaiting_)
+        return;
+    if (flushing_) {
+        ++flushReplies_;
+        timeOuter_->start();
+        return;
+    }
+    Request& request = *active_;
+    if (request.stale > 0) {
+        // In order, it answered an earlier frame: as good as a stale reply taken.
+        --request.stale;
+        ++request.thrownSinceSend;
+        ++repliesRefused_;
+        timeOuter_->start();
+    }
+    // Otherwise it was the request's own: its time-out sends it again.
+}
+
 void RequestExchange::FrameSentAside()
 {
     // Its reply comes after that of any request on the wire: it is owed, not stale.
@@ -142,6 +171,10 @@ void RequestExchange::onTimeOut()
             endFlush();
             owed_ = 0;
             request.stale = 0;
+            if (request.once) {
+                endInDoubt();
+                return;
+            }
             ++request.freeAttempts;
             sendAttempt(request);
             return;
@@ -161,8 +194,15 @@ void RequestExchange::onTimeOut()
         }
         request.stale = 0;
         owed_ = 0;
+        if (request.once) {
+            endInDoubt();
+            return;
+        }
         ++request.freeAttempts;
         sendAttempt(request);
+        return;
+    } else if (up && request.once) {
+        endInDoubt();
         return;
     } else if (up && request.attempts - request.freeAttempts < tries_) {
         sendAttempt(request);
@@ -176,6 +216,16 @@ void RequestExchange::onTimeOut()
     // then fail at once, also while the hook shows its message.
     if (!closed() && hooks_.online())
         hooks_.givenUp();
+    startNext();
+}
+
+void RequestExchange::endInDoubt()
+{
+    // The link stays up: the caller asks the processor what became of the request.
+    auto ended = std::move(active_);
+    active_.reset();
+    ended->inDoubt = true;
+    finish(ended, false);
     startNext();
 }
 

@@ -60,11 +60,17 @@ public:
     ~RequestExchange() override;
 
     // Sends the frame and waits for its reply; true when a good reply arrived,
-    // whose payload then goes into *reply.
-    bool Exchange(const QByteArray& frame, QByteArray* reply = nullptr);
+    // whose payload then goes into *reply. With inDoubt the frame is not safe to send
+    // twice (a password change): it goes out once, and where it would be sent again the
+    // exchange ends false with *inDoubt set: the processor may or may not have acted on
+    // it, and the caller asks the processor which.
+    bool Exchange(const QByteArray& frame, QByteArray* reply = nullptr, bool* inDoubt = nullptr);
 
     // A good frame with a payload arrived while online, or the answer to a search.
     void ReplyArrived(const QByteArray& payload);
+    // A frame arrived that failed its checksum: a reply came, though nobody can take it.
+    // It is owed no more; the request it answered is sent again after its time-out.
+    void ReplyCorrupted();
     // A frame went on the wire outside the exchange whose reply may still come (the
     // search): its reply comes in order with the others and is no request's.
     void FrameSentAside();
@@ -98,6 +104,7 @@ private:
     void finish(const std::shared_ptr<Request>& request, bool ok, const QByteArray& reply = {});
     void failAll();
     void sendProbe();
+    void endInDoubt();
     void endFlush();
 
     Hooks hooks_;

@@ -128,10 +128,39 @@ bool LinkSession::UploadMode(int mode)
 
 PasswordReply LinkSession::PasswordCommand(int kind, int operation)
 {
+    const auto answer = [](const QByteArray& reply) {
+        return reply.size() >= 2 && reply.at(1) == kAccepted ? PasswordReply::Accepted : PasswordReply::Rejected;
+    };
     QByteArray reply;
-    if (!SendCommand(vt::PasswordCommand, 0, PasswordAddress(kind, operation), &reply))
-        return PasswordReply::SendFailed;
-    return reply.size() >= 2 && reply.at(1) == kAccepted ? PasswordReply::Accepted : PasswordReply::Rejected;
+    if (operation != PasswordChange) {
+        if (!SendCommand(vt::PasswordCommand, 0, PasswordAddress(kind, operation), &reply))
+            return PasswordReply::SendFailed;
+        return answer(reply);
+    }
+    // A change sent twice is refused the second time when the first went through (its old
+    // password is gone): it goes out once, and a reply in doubt is settled by asking the
+    // processor whether the new password is the one it holds. When it is not, the change
+    // was not taken and may go out again.
+    const int digits = PasswordDigitCount(kind);
+    auto& buffer = store_.state.passwordDigits;
+    const auto asked = buffer;
+    for (int attempt = 0; attempt < timing_.tries; ++attempt) {
+        QByteArray frame;
+        if (!BuildCommand(vt::PasswordCommand, 0, PasswordAddress(kind, PasswordChange), frame))
+            return PasswordReply::SendFailed;
+        bool inDoubt = false;
+        if (SendFrame(frame, &reply, &inDoubt))
+            return answer(reply);
+        if (!inDoubt)
+            return PasswordReply::SendFailed;
+        for (int i = 0; i < digits; ++i)
+            buffer[static_cast<std::size_t>(i)] = asked[static_cast<std::size_t>(digits + i)];
+        const PasswordReply check = PasswordCommand(kind, PasswordVerify);
+        buffer = asked;
+        if (check != PasswordReply::Rejected)
+            return check;
+    }
+    return PasswordReply::SendFailed;
 }
 
 } // namespace vt

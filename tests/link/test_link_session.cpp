@@ -841,6 +841,69 @@ private slots:
         QVERIFY(notifier->all.isEmpty());
     }
 
+    // A reply that comes corrupted has come: the request it answered goes out again, and
+    // the next request takes its own good reply at once; nothing is written twice.
+    void aCorruptedReplyIsOwedNoMore()
+    {
+        LinkTiming timing = FastTiming();
+        timing.replyTimeoutMs = 600;  // only the corrupted reply is waited out
+        QVERIFY(startSynced({}, timing));
+        Scramble(rig->store->TransferTable, 7);
+        rig->ClearSent();
+        faultBefore(1, QStringLiteral("corrupt 1"));
+        QVERIFY(rig->session->UploadMode(kMode));
+        QCOMPARE(FirstUploadDifference(), -1);
+        const QList<QByteArray> frames = rig->CommandFrames();
+        QCOMPARE(frames.size(), 17);
+        QCOMPARE(frames[2], frames[1]);
+        QCOMPARE(rig->emulator->Counters().repliesCorrupted, 1);
+        QVERIFY(notifier->all.isEmpty());
+    }
+
+    // A password change whose reply is lost, corrupted, late or overtaken is not sent
+    // again blindly (a repeat would be refused, its old password gone): the processor is
+    // asked whether it holds the new password, and the verdict is what it holds.
+    void aPasswordChangeInDoubtIsVerified_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("oldDigits");  // as typed
+        QTest::addColumn<int>("verdict");
+        const int accepted = int(PasswordReply::Accepted);
+        const int rejected = int(PasswordReply::Rejected);
+        for (const char* fault : {"drop 1", "corrupt 1", "late 1", "delay 1 150"}) {
+            QTest::addRow("administrator, %s", fault) << fault << int(PasswordAdmin) << "000000" << accepted;
+            QTest::addRow("wrong old password, %s", fault) << fault << int(PasswordAdmin) << "111111" << rejected;
+        }
+        QTest::newRow("keyboard, drop 1") << "drop 1" << int(PasswordKeyboard) << "0000" << accepted;
+        QTest::newRow("keyboard, clean") << "" << int(PasswordKeyboard) << "0000" << accepted;
+    }
+    void aPasswordChangeInDoubtIsVerified()
+    {
+        QFETCH(QString, fault);
+        QFETCH(int, kind);
+        QFETCH(QString, oldDigits);
+        QFETCH(int, verdict);
+        QVERIFY(startSynced());
+        ParamStore& store = *rig->store;
+        const int digits = PasswordDigitCount(kind);
+        const QString next = QStringLiteral("135792").left(digits);
+        store.DigitsToBuffer(oldDigits, 0);
+        store.DigitsToBuffer(next, digits);
+        const auto typed = store.state.passwordDigits;
+        if (!fault.isEmpty())
+            rig->emulator->Execute(fault);
+        QCOMPARE(int(rig->session->PasswordCommand(kind, PasswordChange)), verdict);
+        const QByteArray held = rig->emulator->Inspect([kind](const emu::Processor& p) { return p.Password(kind); });
+        QByteArray expected;
+        for (QChar c : verdict == int(PasswordReply::Accepted) ? next : QStringLiteral("000000").left(digits))
+            expected.append(char(c.unicode() - '0'));
+        QCOMPARE(held, expected);
+        QVERIFY(store.state.passwordDigits == typed);
+        QVERIFY(IsSet(store.state.online));
+        QVERIFY(notifier->all.isEmpty());
+    }
+
     void lateReplyAnywhereInAnUpload_data()
     {
         QTest::addColumn<int>("position");
