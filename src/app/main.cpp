@@ -192,7 +192,8 @@ int main(int argc, char** argv)
     frame.showMaximized();
     frame.activateWindow();
 
-    usb.Connect();
+    // The first search runs off the window's thread like every later one: device entries
+    // that are slow to answer never keep the window from drawing.
     usb.Start();
     session.Start();
 

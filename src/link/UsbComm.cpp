@@ -40,8 +40,8 @@ USB_Comm::~USB_Comm()
 {
     pollTimer_.stop();
     // A background search may be opening a device: it ends within its open time-outs.
-    if (searcher_.joinable())
-        searcher_.join();
+    if (searcher_)
+        searcher_->wait();
     CloseDevice();
 }
 
@@ -51,7 +51,12 @@ void USB_Comm::SetTiming(const UsbCommTiming& timing)
     pollTimer_.setInterval(timing_.pollIntervalMs);
 }
 
-void USB_Comm::Start() { pollTimer_.start(); }
+void USB_Comm::Start()
+{
+    pollTimer_.start();
+    if (backgroundSearch_ && !device_)
+        SearchInBackground();
+}
 
 void USB_Comm::Stop() { pollTimer_.stop(); }
 
@@ -228,20 +233,24 @@ void USB_Comm::SetBackgroundSearch(bool on)
 
 void USB_Comm::SearchInBackground()
 {
-    if (searcher_.joinable())
+    if (searcher_)
         return;  // one search at a time; its result comes as a queued call
     const SearchRequest request = CurrentRequest();
-    searcher_ = std::thread([this, request] {
+    searcher_.reset(QThread::create([this, request] {
         auto result = std::make_shared<SearchResult>(Search(request));
         QMetaObject::invokeMethod(
             this,
             [this, request, result] {
-                if (searcher_.joinable())
-                    searcher_.join();
+                if (searcher_) {
+                    searcher_->wait();
+                    searcher_.reset();
+                }
                 Apply(request, std::move(*result));
             },
             Qt::QueuedConnection);
-    });
+    }));
+    searcher_->setObjectName(QStringLiteral("device-search"));
+    searcher_->start();
 }
 
 bool USB_Comm::Apply(const SearchRequest& request, SearchResult result)

@@ -14,13 +14,13 @@
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <QThread>
 #include <QTimer>
 
 #include <cstdint>
 #include <deque>
 #include <memory>
 #include <mutex>
-#include <thread>
 #include <vector>
 
 namespace vt {
@@ -70,7 +70,8 @@ public:
     void SetWantedPath(const QString& path) { wantedPath_ = path; }
     void SetTiming(const UsbCommTiming& timing);
 
-    // Starts and stops the poll tick (only a running program polls).
+    // Starts and stops the poll tick (only a running program polls). With the background
+    // search on, Start also begins the first search at once, off the owner's thread.
     void Start();
     void Stop();
 
@@ -78,9 +79,10 @@ public:
     // True when a matching device is present. Raises Plug(true) when a device was newly
     // opened, Plug(false) when the open device is no longer found.
     bool Connect();
-    // With it on, the poll tick's searches run on a thread of their own and their result
-    // is taken on the owner's thread: opening a device that is slow to introduce itself
-    // (or never does) never holds up the window. Connect stays a waiting call.
+    // With it on, the first search (Start) and the poll tick's searches run on a thread of
+    // their own and their result is taken on the owner's thread: listing, and opening a
+    // device that is slow to introduce itself (or never does), never hold up the window.
+    // Connect stays a waiting call.
     void SetBackgroundSearch(bool on);
     // Why the last Connect opened nothing although a matching device is present
     // ("device ... has unusable report lengths", "The processor is in use by vtctl
@@ -183,7 +185,8 @@ private:
     mutable std::mutex backendMutex_;
     QString lookProblem_;  // why MatchingDevices could not look; under backendMutex_
     bool backgroundSearch_ = false;
-    std::thread searcher_;
+    // A Qt thread rather than an adopted one: the virtual devices' sockets are Qt objects.
+    std::unique_ptr<QThread> searcher_;
     QString devicePath_;
     quint64 generation_ = 0;  // tells batches of an earlier open apart
     std::deque<QByteArray> incoming_;

@@ -551,6 +551,31 @@ private slots:
         QVERIFY(QTest::qWaitFor([&] { return !comm.IsConnected(); }, 10000));
         QCOMPARE(onMainThread.load(), 0);
     }
+
+    // The first search starts with the poll, off the window's thread as well: the program
+    // that starts beside a device entry that never introduces itself is not held up, and
+    // does not wait for a silence before it looks.
+    void theFirstSearchStartsWithThePoll()
+    {
+        QTemporaryDir dir;
+        QString why;
+        QVERIFY2(vhid::EnsureSocketDir(dir.path(), &why), qPrintable(why));
+        VirtualPeer mute(dir.path(), {0x0483, 0x5750, 65, 65, QStringLiteral("a-mute"), false});
+        VirtualPeer peer(dir.path(), {0x0483, 0x5750, 65, 65, QStringLiteral("b-peer"), true});
+        QVERIFY(mute.Listen());
+        QVERIFY(peer.Listen());
+        std::atomic<int> onMainThread{0};
+        std::vector<std::unique_ptr<HidBackend>> backends;
+        backends.push_back(std::make_unique<ThreadNotingBackend>(dir.path(), &onMainThread));
+        USB_Comm comm(std::move(backends));
+        comm.SetTiming({5, 1000000, 10});  // the poll tick alone would not search for hours
+        comm.SetBackgroundSearch(true);
+        comm.Start();
+        QCOMPARE(onMainThread.load(), 0);
+        QVERIFY(QTest::qWaitFor([&] { return comm.IsConnected(); }, 10000));
+        QVERIFY(comm.DevicePath().endsWith(QStringLiteral("b-peer.sock")));
+        QCOMPARE(onMainThread.load(), 0);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestUsbComm)
