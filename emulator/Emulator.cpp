@@ -74,6 +74,7 @@ struct Emulator::Loop {
     int delayLeft = 0;
     int delayMs = 0;
     int lateLeft = 0;
+    QList<int> silentCodes;  // commands the processor neither acts on nor answers
     // A reply held back by "late", and the command frame it answers: a repeat of
     // that frame is the host's retry, any other frame a later request.
     std::optional<QByteArray> heldReply;
@@ -255,6 +256,10 @@ struct Emulator::Loop {
             Count([](EmulatorCounters& c) { ++c.repliesLate; });
             owner.Log(QStringLiteral("late reply sent"));
         }
+        if (frame.size() > 1 && silentCodes.contains(static_cast<std::uint8_t>(frame[1]))) {
+            owner.Log(QStringLiteral("command %1 unknown to this firmware, no reply").arg(static_cast<std::uint8_t>(frame[1])));
+            return;
+        }
         std::optional<QByteArray> reply;
         {
             std::lock_guard lock(owner.modelMutex_);
@@ -337,6 +342,7 @@ struct Emulator::Loop {
             case FaultCommand::Drop: dropLeft = c.count; break;
             case FaultCommand::Corrupt: corruptLeft = c.count; break;
             case FaultCommand::Late: lateLeft = c.count; break;
+            case FaultCommand::Silent: silentCodes = c.codes; break;
             case FaultCommand::Delay:
                 delayLeft = c.count;
                 delayMs = c.delayMs;

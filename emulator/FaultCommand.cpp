@@ -51,6 +51,20 @@ bool ParseFaultCommand(const QString& line, FaultCommand* out, QString* error)
             return fail(QStringLiteral("expected a delay in milliseconds"));
         return true;
     }
+    if (verb == QLatin1String("silent")) {
+        out->kind = FaultCommand::Silent;
+        if (w.size() == 2 && w[1].toLower() == QLatin1String("off"))
+            return true;
+        for (int i = 1; i < w.size(); ++i) {
+            int code = 0;
+            if (!Number(w[i], 0, 255, &code))
+                return fail(QStringLiteral("expected command codes 0 .. 255 or off"));
+            out->codes << code;
+        }
+        if (out->codes.isEmpty())
+            return fail(QStringLiteral("expected command codes 0 .. 255 or off"));
+        return true;
+    }
     if (verb == QLatin1String("heartbeats") || verb == QLatin1String("heartbeat")) {
         const QString how = w.size() == 2 ? w[1].toLower() : QString();
         if (how == QLatin1String("off") || how == QLatin1String("stop"))

@@ -42,8 +42,10 @@ LinkSession::ReadStep LinkSession::readGroup(int command, int side, int mode, in
     if (group >= 8)
         link_.modeOverride = mode;
     QByteArray reply;
-    if (!SendCommand(command, group >= 8 ? mode : SideMode(side, mode), store_.GroupRange[group].first, &reply))
+    if (!SendCommand(command, group >= 8 ? mode : SideMode(side, mode), store_.GroupRange[group].first, &reply)) {
+        unanswered_ = GroupName(side, group);
         return ReadStep::SendFailed;
+    }
     // A reply the group cannot be made of is not taken, not even in part: it is decoded
     // aside and judged whole before a single record changes.
     const int expected = EncodedGroupSize(store_.ParamTable, store_.GroupRange, slot, group);
@@ -73,6 +75,7 @@ bool LinkSession::FullRead(int mode, bool withPreliminaries, int command)
 {
     fullReadRunning_ = true;
     readProblem_.clear();
+    unanswered_.clear();
     emit busyChanged(true);
     emit recordingWindowCloseRequested();
     QCoreApplication::processEvents();
@@ -83,8 +86,10 @@ bool LinkSession::FullRead(int mode, bool withPreliminaries, int command)
     do {
         if (withPreliminaries) {
             QByteArray reply;
-            if (!SendCommand(ReadCurrentMode, 0, 0, &reply))
+            if (!SendCommand(ReadCurrentMode, 0, 0, &reply)) {
+                unanswered_ = QStringLiteral("the current mode");
                 break;
+            }
             // Byte 1 is the mode; a number the processor cannot have would address nothing.
             const int current = reply.size() >= 2 ? static_cast<unsigned char>(reply.at(1)) : -1;
             if (current < 0 || current >= kModeCount) {

@@ -169,14 +169,28 @@ void LinkSession::dropLink(bool showMessage, bool writeError)
 {
     // Offline first: the message box runs events, and the link must not be
     // dropped (and reported) a second time meanwhile.
-    const bool tell = showMessage && !IsSet(store_.state.closing) && IsSet(store_.state.online);
+    // The read of going online that is the last before the link stops reading says its
+    // own, plainer message when it has ended.
+    const bool lastTry = syncReadRunning_ && unansweredReads_ + 1 >= kReadTriesBeforeHolding;
+    const bool tell = showMessage && !lastTry && !IsSet(store_.state.closing) && IsSet(store_.state.online);
     store_.state.online = kFalse;
     exchange_->LinkDropped();
     setStatus(StatusSearching);
     if (tell && writeError)
-        notifier_.error(kUploadErrorText);
+        tellOnce([this] { notifier_.error(kUploadErrorText); });
     else if (tell)
-        notifier_.warn(kTimeOutText);
+        tellOnce([this] { notifier_.warn(kTimeOutText); });
+}
+
+void LinkSession::tellOnce(const std::function<void()>& show)
+{
+    // A message box waits in an event loop of its own: the link that comes back and is
+    // lost again meanwhile adds no second box (nor a read waiting inside this one).
+    if (messageOpen_)
+        return;
+    messageOpen_ = true;
+    show();
+    messageOpen_ = false;
 }
 
 // --- the exchange --------------------------------------------------------------
@@ -250,8 +264,8 @@ void LinkSession::OnIdentified(bool variantB)
     // The answer to one of the searches counted as owed.
     exchange_->ReplyArrived({});
     // A late answer to a search sent before the user switched the link off
-    // does not bring it back online.
-    if (IsSet(store_.state.linkDisabled) || IsSet(store_.state.closing))
+    // does not bring it back online, nor does a processor the link stopped reading.
+    if (IsSet(store_.state.linkDisabled) || IsSet(store_.state.closing) || !readsHeld_.isEmpty())
         return;
     store_.state.online = kTrue;
     store_.state.deviceVariantB = ToFlag(variantB);
@@ -309,8 +323,10 @@ void LinkSession::LinkTick()
 
 void LinkSession::StartSyncPoll()
 {
-    // A full read already running (a recall, say) finishes first.
-    if (!syncPending_ || !startSyncEnabled_ || fullReadRunning_)
+    // A full read already running (a recall, say) finishes first. Nor does a read start
+    // inside another wait (a message box, a request): this poll runs from their event
+    // loops, and the read starts once they have ended.
+    if (!syncPending_ || !startSyncEnabled_ || fullReadRunning_ || messageOpen_ || exchange_->waiting())
         return;
     syncPending_ = false;
     // Going online recalls the stored mode: edits the processor does not hold (made
@@ -319,10 +335,47 @@ void LinkSession::StartSyncPoll()
     // Kept until a read is whole: a read broken off half-way has overwritten part of the table.
     if (!pendingEdits_ && baseline_ && !(store_.ParamTable == *baseline_))
         pendingEdits_ = std::make_unique<SlotTable>(store_.ParamTable);
-    if (FullRead(0, true, RecallModeBlock) && pendingEdits_) {
+    syncReadRunning_ = true;
+    const bool read = FullRead(0, true, RecallModeBlock);
+    syncReadRunning_ = false;
+    judgeSyncRead(read);
+    if (read && pendingEdits_) {
         const std::unique_ptr<SlotTable> edited = std::move(pendingEdits_);
         OfferToRestoreEdits(*edited);
     }
+}
+
+QString LinkSession::ReadsHeldNote(const QString& unanswered)
+{
+    return QStringLiteral("The processor answers the search but not the request to read %1.").arg(unanswered);
+}
+
+QString LinkSession::ReadsHeldQuestion(const QString& unanswered)
+{
+    return ReadsHeldNote(unanswered)
+        + QStringLiteral(" It went unanswered %1 times in a row: the processor may not know this request. "
+                         "The editor stops reading it and works offline.\n\nTry again?")
+              .arg(kReadTriesBeforeHolding);
+}
+
+void LinkSession::judgeSyncRead(bool read)
+{
+    if (read || unanswered_.isEmpty() || IsSet(store_.state.closing)) {
+        unansweredReads_ = 0;
+        return;
+    }
+    if (++unansweredReads_ < kReadTriesBeforeHolding)
+        return;
+    // Reading in a loop a processor that never answers would keep the window disabled for
+    // good: the link stops reading it (going online is not taken) and says why, once.
+    unansweredReads_ = 0;
+    readsHeld_ = ReadsHeldNote(unanswered_);
+    bool again = false;
+    tellOnce([&] { again = notifier_.question(ReadsHeldQuestion(unanswered_)); });
+    if (again)
+        readsHeld_.clear();
+    searchNote_ = readsHeld_;
+    emit modeStatusChanged();
 }
 
 void LinkSession::ToggleLink()
@@ -336,6 +389,13 @@ void LinkSession::ToggleLink()
         setStatus(StatusSwitchedOff);
     } else {
         s.linkDisabled = kFalse;
+        // Switched on again: a processor the link had stopped reading is read once more.
+        if (!readsHeld_.isEmpty()) {
+            readsHeld_.clear();
+            searchNote_.clear();
+            emit modeStatusChanged();
+        }
+        unansweredReads_ = 0;
         setStatus(StatusSearching);
     }
 }

@@ -56,6 +56,13 @@ public:
     static inline const QString kUploadErrorText = QStringLiteral("Error writing data to the device!");
     // Asked after going online when the table held edits the processor does not have.
     static QString RestoreEditsQuestion(int count);
+    // Reads in a row that got no answer to one of their requests before the link stops
+    // reading the processor on its own.
+    static constexpr int kReadTriesBeforeHolding = 3;
+    // Asked once when they did: what the processor did not answer, and whether to go on.
+    static QString ReadsHeldQuestion(const QString& unanswered);
+    // What the link says meanwhile (readsHeld, searchNote).
+    static QString ReadsHeldNote(const QString& unanswered);
 
     LinkSession(ParamStore& store, Notifier& notifier, LinkTiming timing = {}, QObject* parent = nullptr);
     ~LinkSession() override;
@@ -95,7 +102,8 @@ public:
     void StartSyncPoll();
     // Reads one stored mode into ParamTable; command is RecallModeBlock or ReadModeBlock.
     bool FullRead(int mode, bool withPreliminaries, int command);
-    // The user pressed the link status button.
+    // The user pressed the link status button. Switching the link on again also reads a
+    // processor again that the link had stopped reading (readsHeld).
     void ToggleLink();
 
     // --- write-through --------------------------------------------------------
@@ -126,6 +134,9 @@ public:
     // Why the search cannot open a processor that is there (another program holds it);
     // empty otherwise. Changes raise modeStatusChanged.
     const QString& searchNote() const { return searchNote_; }
+    // Why the link stopped reading a processor that answers the search (its going online
+    // is not taken until the user tries again); empty while it reads.
+    const QString& readsHeld() const { return readsHeld_; }
     int status() const { return status_; }
     int watchdog() const { return watchdog_; }
     int blinkCounter() const { return blinkCounter_; }
@@ -199,6 +210,12 @@ private:
     static QString GroupName(int side, int group);
     ReadStep readGroup(int command, int side, int mode, int group);
     void finishFullRead();
+    // After a read started by going online: counts reads that got no answer and, at the
+    // limit, stops reading and asks the user once.
+    void judgeSyncRead(bool read);
+    // Shows a message about the link (or asks), one at a time: while one is open, a second
+    // is not shown and no read starts from inside its wait.
+    void tellOnce(const std::function<void()>& show);
     void setUnsavedEdits(bool edited);
     // After going online: the edits in `edited` that the read replaced are offered to
     // the user and, on Yes, written again.
@@ -225,6 +242,11 @@ private:
     bool fullReadRunning_ = false;
     QString readProblem_;
     QString searchNote_;
+    QString unanswered_;         // what the last read asked for and got no answer to
+    QString readsHeld_;          // see readsHeld()
+    int unansweredReads_ = 0;    // reads in a row that ended on an unanswered request
+    bool syncReadRunning_ = false;
+    bool messageOpen_ = false;
     std::unique_ptr<SlotTable> baseline_;  // what the current stored mode holds; null: unknown
     std::unique_ptr<SlotTable> pendingEdits_;  // the edited table while going online
     quint64 writesAsked_ = 0;              // WriteParam calls since the start

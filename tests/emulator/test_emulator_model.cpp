@@ -394,6 +394,10 @@ private slots:
         QTest::newRow("delay ms") << "delay 1 250" << true << int(FaultCommand::Delay) << 1 << 250;
         QTest::newRow("corrupt") << "CORRUPT 1" << true << int(FaultCommand::Corrupt) << 1 << 1000;
         QTest::newRow("late") << "late 2" << true << int(FaultCommand::Late) << 2 << 1000;
+        QTest::newRow("silent") << "silent 1 11" << true << int(FaultCommand::Silent) << 2 << 1000;
+        QTest::newRow("silent off") << "silent off" << true << int(FaultCommand::Silent) << 0 << 1000;
+        QTest::newRow("silent nothing") << "silent" << false << 0 << 0 << 0;
+        QTest::newRow("silent beyond a byte") << "silent 256" << false << 0 << 0 << 0;
         QTest::newRow("heartbeats off") << "heartbeats off" << true << int(FaultCommand::HeartbeatsOff) << 0 << 1000;
         QTest::newRow("heartbeats resume") << "heartbeats resume" << true << int(FaultCommand::HeartbeatsOn) << 0
                                            << 1000;
@@ -421,7 +425,7 @@ private slots:
         if (!ok)
             return;
         QCOMPARE(int(c.kind), kind);
-        QCOMPARE(c.count, count);
+        QCOMPARE(c.kind == FaultCommand::Silent ? int(c.codes.size()) : c.count, count);
         QCOMPARE(c.delayMs, delayMs);
     }
 };

@@ -115,6 +115,35 @@ public:
     std::function<void()> whileShown;
 };
 
+// Message boxes the user leaves open a while, running events meanwhile as a box does;
+// counts how many are open at once.
+class OpenBoxes : public RecordingNotifier {
+public:
+    void warn(const QString& text) override
+    {
+        RecordingNotifier::warn(text);
+        keepOpen();
+    }
+    bool question(const QString& text) override
+    {
+        const bool yes = RecordingNotifier::question(text);
+        keepOpen();
+        return yes;
+    }
+    int mostOpen = 0;
+
+private:
+    void keepOpen()
+    {
+        mostOpen = std::max(mostOpen, ++open_);
+        QEventLoop loop;
+        QTimer::singleShot(400, &loop, &QEventLoop::quit);
+        loop.exec();
+        --open_;
+    }
+    int open_ = 0;
+};
+
 } // namespace
 
 class TestLinkSession : public QObject {
@@ -566,6 +595,67 @@ private slots:
         QVERIFY(!requestDuringMessage);
         QCOMPARE(framesDuringMessage, 0);
         QCOMPARE(modal.warnings, QStringList{LinkSession::kTimeOutText});
+    }
+
+    // A processor that answers the search but never a read (a firmware that does not know
+    // the request), also one that resets during every read: one message per lost link,
+    // never a second while one is open, no read inside another's wait. After three reads
+    // without an answer the link says once what went unanswered and stops reading; it
+    // reads again when switched off and on.
+    void aProcessorThatAnswersOnlyTheSearch_data()
+    {
+        QTest::addColumn<bool>("resets");
+        QTest::newRow("reads unanswered") << false;
+        QTest::newRow("resets during every read") << true;
+    }
+    void aProcessorThatAnswersOnlyTheSearch()
+    {
+        QFETCH(bool, resets);
+        OpenBoxes boxes;
+        const auto backends = rig->makeBackends;
+        rig = std::make_unique<LinkRig>(boxes);
+        rig->makeBackends = backends;
+        rig->prepare = [](emu::Processor& p) { Scramble(p.StoredMode(kMode), 6); };
+        QVERIFY(startRig());
+        rig->emulator->Execute(QStringLiteral("silent 9 11 1"));
+        QTimer resetter;
+        QObject::connect(&resetter, &QTimer::timeout, rig->session.get(), [&] {
+            if (!rig->session->IsFullReadRunning())
+                return;
+            rig->emulator->Execute(QStringLiteral("unplug"));
+            QTimer::singleShot(100, rig->session.get(), [&] { rig->emulator->Execute(QStringLiteral("replug")); });
+        });
+        if (resets)
+            resetter.start(250);
+        QVERIFY(LinkRig::WaitFor([&] { return !boxes.questions.isEmpty(); }, 20000));
+        resetter.stop();
+        const QString unanswered = QStringLiteral("the current mode");
+        QCOMPARE(boxes.mostOpen, 1);
+        QCOMPARE(boxes.questions, QStringList{LinkSession::ReadsHeldQuestion(unanswered)});
+        for (const QString& warning : std::as_const(boxes.warnings))
+            QCOMPARE(warning, LinkSession::kTimeOutText);
+        if (!resets)
+            QCOMPARE(boxes.warnings.size(), LinkSession::kReadTriesBeforeHolding - 1);
+        QCOMPARE(rig->session->readsHeld(), LinkSession::ReadsHeldNote(unanswered));
+
+        // Answered No: the search goes on, nothing is read, nothing is shown.
+        rig->emulator->Execute(QStringLiteral("replug"));
+        rig->ClearSent();
+        const qsizetype shown = boxes.all.size();
+        QTest::qWait(800);
+        QVERIFY(rig->CommandFrames().isEmpty());
+        QVERIFY(!IsSet(rig->store->state.online));
+        QCOMPARE(rig->session->status(), int(StatusSearching));
+        QCOMPARE(boxes.all.size(), shown);
+
+        // The processor knows its requests again: switched off and on, the link reads it whole.
+        rig->emulator->Execute(QStringLiteral("silent off"));
+        rig->session->ToggleLink();
+        rig->session->ToggleLink();
+        QVERIFY(rig->WaitSynced());
+        QCOMPARE(FirstDifferenceFromProcessor(), -1);
+        QVERIFY(rig->session->readsHeld().isEmpty());
+        rig.reset();
     }
 
     // The processor falls silent: the watchdog drops the link with one message; a
