@@ -42,7 +42,9 @@ LinkSession::ReadStep LinkSession::readGroup(int command, int side, int mode, in
     if (group >= 8)
         link_.modeOverride = mode;
     QByteArray reply;
-    if (!SendCommand(command, group >= 8 ? mode : SideMode(side, mode), store_.GroupRange[group].first, &reply)) {
+    QByteArray frame;
+    if (!BuildCommand(command, group >= 8 ? mode : SideMode(side, mode), store_.GroupRange[group].first, frame)
+        || !AskSure(frame, &reply)) {
         unanswered_ = GroupName(side, group);
         return ReadStep::SendFailed;
     }
@@ -86,7 +88,8 @@ bool LinkSession::FullRead(int mode, bool withPreliminaries, int command)
     do {
         if (withPreliminaries) {
             QByteArray reply;
-            if (!SendCommand(ReadCurrentMode, 0, 0, &reply)) {
+            QByteArray frame;
+            if (!BuildCommand(ReadCurrentMode, 0, 0, frame) || !AskSure(frame, &reply, Agreement::Byte1)) {
                 unanswered_ = QStringLiteral("the current mode");
                 break;
             }

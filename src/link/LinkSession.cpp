@@ -209,9 +209,35 @@ bool LinkSession::SendCommand(int code, int modeArgument, int address, QByteArra
     return BuildCommand(code, modeArgument, address, frame) && SendFrame(frame, reply);
 }
 
-bool LinkSession::SendFrame(const QByteArray& frame, QByteArray* reply, bool* inDoubt)
+bool LinkSession::SendFrame(const QByteArray& frame, QByteArray* reply, bool* inDoubt, bool* clean)
 {
-    return exchange_->Exchange(frame, reply, inDoubt);
+    return exchange_->Exchange(frame, reply, inDoubt, clean);
+}
+
+bool LinkSession::AskSure(const QByteArray& frame, QByteArray* reply, Agreement agreement)
+{
+    const auto agree = [agreement](const QByteArray& x, const QByteArray& y) {
+        if (agreement == Agreement::Whole)
+            return x == y;
+        return x.size() >= 2 && y.size() >= 2 && x.at(1) == y.at(1);
+    };
+    bool clean = false;
+    QByteArray answer;
+    if (!SendFrame(frame, &answer, nullptr, &clean))
+        return false;
+    for (int asked = 1; !clean && asked < timing_.tries; ++asked) {
+        // Replies come in order, so the answer counting placed may still be an earlier
+        // request's (one that was overtaken, or came after its time-out): ask again.
+        QByteArray again;
+        if (!SendFrame(frame, &again, nullptr, &clean))
+            return false;
+        clean = clean || agree(again, answer);
+        answer = again;
+    }
+    if (!clean)
+        return false;
+    *reply = answer;
+    return true;
 }
 
 // --- receiving -------------------------------------------------------------------

@@ -95,9 +95,20 @@ public:
     // the payload of the reply goes into *reply. False also when the frame
     // cannot be built.
     bool SendCommand(int code, int modeArgument, int address, QByteArray* reply = nullptr);
+    // What of two answers to one question must agree: all of a group, or byte 1 alone of a
+    // short reply (the mode, 'S'), the rest of which a processor may fill as it likes.
+    enum class Agreement { Whole, Byte1 };
+    // Asks until the answer is beyond doubt: a reply that counting had to place is asked
+    // for again, and taken once an answer comes clean or two answers in a row agree. For
+    // questions only (the request is repeated).
+    bool AskSure(const QByteArray& frame, QByteArray* reply, Agreement agreement = Agreement::Whole);
+    // Writes a whole block; when its acknowledgement is in doubt, reads the block back
+    // (readBack) and writes it again while the processor does not hold it.
+    bool WriteSure(const QByteArray& write, const QByteArray& readBack);
     // Sends an already built frame the same way. With inDoubt, a frame that is not safe
     // to send twice: see RequestExchange::Exchange.
-    bool SendFrame(const QByteArray& frame, QByteArray* reply = nullptr, bool* inDoubt = nullptr);
+    bool SendFrame(const QByteArray& frame, QByteArray* reply = nullptr, bool* inDoubt = nullptr,
+                   bool* clean = nullptr);
     void LinkTick();
     void StartSyncPoll();
     // Reads one stored mode into ParamTable; command is RecallModeBlock or ReadModeBlock.

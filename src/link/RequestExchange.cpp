@@ -11,6 +11,7 @@ struct RequestExchange::Request {
     int freeAttempts = 0;     // sends after stale counting went wrong; not counted as tries
     int stale = 0;            // replies still to come for frames sent before this request
     int thrownSinceSend = 0;  // replies taken as stale since the last send
+    bool doubted = false;     // stale replies were owed, thrown away, or the frame went out again
     bool once = false;        // not safe to send twice
     bool inDoubt = false;     // a once-only request ended where it would have gone out again
     bool done = false;
@@ -43,8 +44,10 @@ bool RequestExchange::closed() const
     return closed_ || (hooks_.closing && hooks_.closing());
 }
 
-bool RequestExchange::Exchange(const QByteArray& frame, QByteArray* reply, bool* inDoubt)
+bool RequestExchange::Exchange(const QByteArray& frame, QByteArray* reply, bool* inDoubt, bool* clean)
 {
+    if (clean)
+        *clean = false;
     if (inDoubt)
         *inDoubt = false;
     if (closed())
@@ -64,6 +67,8 @@ bool RequestExchange::Exchange(const QByteArray& frame, QByteArray* reply, bool*
         *reply = request->reply;
     if (inDoubt)
         *inDoubt = request->inDoubt;
+    if (clean)
+        *clean = request->ok && !request->doubted;
     return request->ok;
 }
 
@@ -82,6 +87,7 @@ void RequestExchange::startNext()
         active_ = next;
         // Replies still owed to earlier frames come before this request's own.
         next->stale = owed_;
+        next->doubted = owed_ > 0 || guessed_;
         sendAttempt(*next);
         return;
     }
@@ -91,6 +97,7 @@ void RequestExchange::sendAttempt(Request& request)
 {
     ++request.attempts;
     request.thrownSinceSend = 0;
+    request.doubted = request.doubted || request.attempts > 1;
     ++framesSent_;
     ++owed_;
     awaiting_ = true;
@@ -108,8 +115,15 @@ void RequestExchange::ReplyArrived(const QByteArray& payload)
     if (!active_ || !awaiting_)
         return;  // a late reply between requests: it was owed, now it has come
     if (flushing_) {
-        // Taken in, whatever it answers; the flush ends after a silence.
+        // Taken in, whatever it answers. When every frame sent so far has had its reply
+        // the flush ends at once; otherwise after a silence.
         ++flushReplies_;
+        if (owed_ == 0) {
+            timeOuter_->stop();
+            awaiting_ = false;
+            flushEnded(true);
+            return;
+        }
         timeOuter_->start();
         return;
     }
@@ -117,6 +131,7 @@ void RequestExchange::ReplyArrived(const QByteArray& payload)
     if (request.stale > 0) {
         --request.stale;
         ++request.thrownSinceSend;
+        request.doubted = true;
         ++repliesRefused_;
         // A full time-out of silence from here on means the reply was the request's own.
         timeOuter_->start();
@@ -138,6 +153,12 @@ void RequestExchange::ReplyCorrupted()
         return;
     if (flushing_) {
         ++flushReplies_;
+        if (owed_ == 0) {
+            timeOuter_->stop();
+            awaiting_ = false;
+            flushEnded(true);
+            return;
+        }
         timeOuter_->start();
         return;
     }
@@ -146,6 +167,7 @@ void RequestExchange::ReplyCorrupted()
         // In order, it answered an earlier frame: as good as a stale reply taken.
         --request.stale;
         ++request.thrownSinceSend;
+        request.doubted = true;
         ++repliesRefused_;
         timeOuter_->start();
     }
@@ -167,16 +189,7 @@ void RequestExchange::onTimeOut()
     const bool up = !closed() && hooks_.online();
     if (flushing_ && up) {
         if (flushReplies_ > 0) {
-            // Silence after the probe's reply: nothing sent so far owes a reply any more.
-            endFlush();
-            owed_ = 0;
-            request.stale = 0;
-            if (request.once) {
-                endInDoubt();
-                return;
-            }
-            ++request.freeAttempts;
-            sendAttempt(request);
+            flushEnded(false);
             return;
         }
         if (flushProbes_ < tries_) {
@@ -193,6 +206,7 @@ void RequestExchange::onTimeOut()
             return;
         }
         request.stale = 0;
+        guessed_ = guessed_ || owed_ > 0;
         owed_ = 0;
         if (request.once) {
             endInDoubt();
@@ -217,6 +231,26 @@ void RequestExchange::onTimeOut()
     if (!closed() && hooks_.online())
         hooks_.givenUp();
     startNext();
+}
+
+void RequestExchange::flushEnded(bool counted)
+{
+    Request& request = *active_;
+    endFlush();
+    // Counted: every frame sent so far has had its reply, the probe's last. Ended by a
+    // silence instead, some reply may still be on its way (a slow processor) and would be
+    // taken for a later request's: from here on no reply is beyond doubt, and where the
+    // verdict matters the processor is asked (until the link is lost and found again).
+    if (!counted && owed_ > 0)
+        guessed_ = true;
+    owed_ = 0;
+    request.stale = 0;
+    if (request.once) {
+        endInDoubt();
+        return;
+    }
+    ++request.freeAttempts;
+    sendAttempt(request);
 }
 
 void RequestExchange::endInDoubt()
@@ -258,6 +292,7 @@ void RequestExchange::LinkDropped()
     endFlush();
     // Nothing that arrives while the link is down is taken; the next link starts clean.
     owed_ = 0;
+    guessed_ = false;
     if (auto request = std::move(active_)) {
         active_.reset();
         finish(request, false);

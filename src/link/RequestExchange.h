@@ -28,15 +28,22 @@ namespace vt {
 // before any reply of its own) and the next one as its reply. On a clean link
 // nothing is owed and the first reply is taken at once: the counting costs nothing.
 //
-// A reply that was lost (dropped, corrupted) stays owed and would make the next
-// request throw its own reply away. When a request has thrown replies away and then a
-// whole time-out passes in silence, it cannot tell whether it threw its own reply away
-// (an older one was lost) or a stale one (its own is still to come). It flushes: a
-// harmless probe request, unlike the frame sent last, goes out, and every reply is
-// taken in until a time-out passes in silence after at least one. The probe's reply is
-// the last any frame sent so far can give, so nothing is owed after it; the request is
-// then sent again and the reply to that send is its own. This costs two time-outs and
-// two round trips once after a lost reply, and nothing on a clean link.
+// A reply that was lost stays owed and would make the next request throw its own
+// reply away (a corrupted reply has come: it is owed no more). When a request has thrown
+// replies away and then a whole time-out passes in silence, it cannot tell whether it
+// threw its own reply away (an older one was lost) or a stale one (its own is still to
+// come). It flushes: a harmless probe request, unlike the frame sent last, goes out, and
+// every reply is taken in until nothing is owed (the probe's reply was the last) or a
+// time-out passes in silence after at least one. The request is then sent again.
+//
+// Doubt. Counting is sure only while no reply is lost and none comes later than the
+// silence that ended a flush. So the exchange tells its caller whether a reply is beyond
+// doubt (clean: nothing was owed when the request went out, it went out once, nothing
+// was thrown away) and, after a flush that a silence rather than the count ended, holds
+// every reply in doubt until the link is lost and found again. A caller for whom the
+// verdict matters then asks the processor instead of trusting the count: a read is asked
+// again until two answers agree, a written block is read back, a password change is
+// verified. A clean link pays nothing for this.
 class RequestExchange : public QObject {
     Q_OBJECT
 public:
@@ -63,8 +70,12 @@ public:
     // whose payload then goes into *reply. With inDoubt the frame is not safe to send
     // twice (a password change): it goes out once, and where it would be sent again the
     // exchange ends false with *inDoubt set: the processor may or may not have acted on
-    // it, and the caller asks the processor which.
-    bool Exchange(const QByteArray& frame, QByteArray* reply = nullptr, bool* inDoubt = nullptr);
+    // it, and the caller asks the processor which. *clean is true when the reply is the
+    // request's beyond doubt: nothing was owed when it went out, it went out once and no
+    // reply was thrown away meanwhile. Otherwise counting decided whose the reply was, and
+    // where the verdict matters the caller asks the processor (reads the group back).
+    bool Exchange(const QByteArray& frame, QByteArray* reply = nullptr, bool* inDoubt = nullptr,
+                  bool* clean = nullptr);
 
     // A good frame with a payload arrived while online, or the answer to a search.
     void ReplyArrived(const QByteArray& payload);
@@ -105,6 +116,8 @@ private:
     void failAll();
     void sendProbe();
     void endInDoubt();
+    // The flush is over: counted (every reply came) or after a silence; the request goes out again.
+    void flushEnded(bool counted);
     void endFlush();
 
     Hooks hooks_;
@@ -117,6 +130,7 @@ private:
     int owed_ = 0;
     QByteArray lastFrame_;   // the frame put on the wire last
     bool flushing_ = false;  // probes out for the active request (see above)
+    bool guessed_ = false;   // the count was reset on a silence: replies are in doubt
     int flushReplies_ = 0;
     int flushProbes_ = 0;
     int framesSent_ = 0;

@@ -82,6 +82,27 @@ void LinkSession::setUnsavedEdits(bool edited)
     emit modeStatusChanged();
 }
 
+bool LinkSession::WriteSure(const QByteArray& write, const QByteArray& readBack)
+{
+    const QByteArray written = write.mid(frame::kHeaderSize, write.size() - frame::kHeaderSize - 1);
+    for (int sent = 0; sent < timing_.tries; ++sent) {
+        bool clean = false;
+        if (!SendFrame(write, nullptr, nullptr, &clean))
+            return false;
+        if (clean)
+            return true;
+        // The acknowledgement counting took as this write's may have been another frame's
+        // (acknowledgements say nothing of whose they are): the processor is asked what
+        // the block holds, and the block is written again when it does not hold it.
+        QByteArray held;
+        if (!AskSure(readBack, &held))
+            return false;
+        if (held == written)
+            return true;
+    }
+    return false;
+}
+
 bool LinkSession::UploadMode(int mode)
 {
     emit busyChanged(true);
@@ -90,20 +111,25 @@ bool LinkSession::UploadMode(int mode)
     // Encode everything first: a value that cannot go on the wire must not
     // leave the stored mode half written.
     QList<QByteArray> frames;
+    QList<QByteArray> readBacks;  // the read of the same block, to ask what the processor holds
     bool encoded = true;
     for (const UploadBlock& block : kUploadBlocks) {
         const bool deviceWide = block.group >= 8;
-        if (deviceWide)
-            link_.modeOverride = mode;
+        const int modeArgument = deviceWide ? mode : SideMode(block.side, mode);
+        const int address = store_.GroupRange[block.group].first;
         QByteArray frame;
-        const bool built = BuildFrame(store_, link_, WriteModeBlock, deviceWide ? mode : SideMode(block.side, mode),
-                                      store_.GroupRange[block.group].first, frame);
+        QByteArray readBack;
+        link_.modeOverride = deviceWide ? mode : 0;
+        bool built = BuildFrame(store_, link_, WriteModeBlock, modeArgument, address, frame);
+        link_.modeOverride = deviceWide ? mode : 0;
+        built = built && BuildFrame(store_, link_, ReadModeBlock, modeArgument, address, readBack);
         link_.modeOverride = 0;
         if (!built) {
             encoded = false;
             break;
         }
         frames << frame;
+        readBacks << readBack;
     }
 
     bool ok = encoded;
@@ -111,8 +137,12 @@ bool LinkSession::UploadMode(int mode)
         // A frame the transport fails to write ends the upload with the write error.
         uploading_ = true;
         for (int i = 0; i < frames.size(); ++i) {
-            if (!SendFrame(frames.at(i))) {
+            if (!WriteSure(frames.at(i), readBacks.at(i))) {
                 ok = false;
+                // The processor answers but does not hold the block: nothing dropped the
+                // link to say so, so the upload says it.
+                if (IsSet(store_.state.online) && !IsSet(store_.state.closing))
+                    notifier_.error(kUploadErrorText);
                 break;
             }
             emit transferProgress(i + 1, int(frames.size()));
@@ -133,9 +163,14 @@ PasswordReply LinkSession::PasswordCommand(int kind, int operation)
     };
     QByteArray reply;
     if (operation != PasswordChange) {
-        if (!SendCommand(vt::PasswordCommand, 0, PasswordAddress(kind, operation), &reply))
+        // A verify may be asked again (what it answers is what the processor holds); a
+        // release is only sent.
+        QByteArray frame;
+        if (!BuildCommand(vt::PasswordCommand, 0, PasswordAddress(kind, operation), frame))
             return PasswordReply::SendFailed;
-        return answer(reply);
+        const bool answered = operation == PasswordVerify ? AskSure(frame, &reply, Agreement::Byte1)
+                                                          : SendFrame(frame, &reply);
+        return answered ? answer(reply) : PasswordReply::SendFailed;
     }
     // A change sent twice is refused the second time when the first went through (its old
     // password is gone): it goes out once, and a reply in doubt is settled by asking the

@@ -932,7 +932,7 @@ private slots:
     }
 
     // A reply that comes corrupted has come: the request it answered goes out again, and
-    // the next request takes its own good reply at once; nothing is written twice.
+    // the next request takes its own good reply at once; nothing else is written twice.
     void aCorruptedReplyIsOwedNoMore()
     {
         LinkTiming timing = FastTiming();
@@ -943,9 +943,15 @@ private slots:
         faultBefore(1, QStringLiteral("corrupt 1"));
         QVERIFY(rig->session->UploadMode(kMode));
         QCOMPARE(FirstUploadDifference(), -1);
+        // Block 1 twice, then read back once (its acknowledgement came after a retry), and
+        // every other block once: no probe, no block written a second time.
         const QList<QByteArray> frames = rig->CommandFrames();
-        QCOMPARE(frames.size(), 17);
+        QCOMPARE(frames.size(), 18);
         QCOMPARE(frames[2], frames[1]);
+        QCOMPARE(WireOf(frames[3]).code, int(ReadModeBlock));
+        QCOMPARE(std::count_if(frames.begin(), frames.end(),
+                               [](const QByteArray& f) { return WireOf(f).code == WriteModeBlock; }),
+                 17);
         QCOMPARE(rig->emulator->Counters().repliesCorrupted, 1);
         QVERIFY(notifier->all.isEmpty());
     }
@@ -992,6 +998,51 @@ private slots:
         QVERIFY(store.state.passwordDigits == typed);
         QVERIFY(IsSet(store.state.online));
         QVERIFY(notifier->all.isEmpty());
+    }
+
+    // Two faults in an unlikely order: a reply overtaken by its retry's (late), then the
+    // next replies delayed past several time-outs. Whichever reply counting then takes, a
+    // read that ends "read" holds the processor's table and an upload that ends "done"
+    // left the processor holding every block: where a reply is in doubt the processor is
+    // asked (the group is read again, the written block read back).
+    void twoFaultsNeverGiveAFalseVerdict_data()
+    {
+        QTest::addColumn<bool>("upload");
+        QTest::addColumn<int>("position");
+        QTest::addColumn<QString>("second");
+        const QString second = QStringLiteral("delay 2 700");
+        for (int block : {0, 8, 13, 15})
+            QTest::addRow("upload, block %d", block) << true << block << second;
+        // Groups 8 and 9 have the same length: only the order of the replies tells them apart.
+        for (int request : {15, 16})
+            QTest::addRow("read, request %d", request) << false << request << second;
+    }
+    void twoFaultsNeverGiveAFalseVerdict()
+    {
+        QFETCH(bool, upload);
+        QFETCH(int, position);
+        QFETCH(QString, second);
+        LinkTiming timing = FastTiming();
+        timing.replyTimeoutMs = 200;  // the delay outlasts several time-outs, not all nine
+        rig->prepare = [](emu::Processor& p) { Scramble(p.StoredMode(kMode), 8); };
+        QVERIFY(startSynced({}, timing));
+        Scramble(rig->store->TransferTable, 12);
+        faultBefore(position);
+        faultBefore(position + 1, second);
+        if (upload) {
+            const bool done = rig->session->UploadMode(kMode);
+            if (done)
+                QCOMPARE(FirstUploadDifference(), -1);
+            QVERIFY(done || !notifier->all.isEmpty());
+        } else {
+            const bool read = rig->session->FullRead(0, true, ReadModeBlock);
+            if (read)
+                QCOMPARE(FirstDifferenceFromProcessor(), -1);
+            QVERIFY(read || !notifier->all.isEmpty() || !rig->session->incompleteRead().isEmpty());
+        }
+        // The link goes on with every request getting its own reply.
+        QByteArray reply;
+        QVERIFY(rig->session->SendCommand(ReadCurrentMode, 0, 0, &reply) || !IsSet(rig->store->state.online));
     }
 
     void lateReplyAnywhereInAnUpload_data()
