@@ -340,6 +340,13 @@ void frmEQ::showModeStatus()
     modeStatus_->setAccessibleDescription(tip);
 }
 
+void frmEQ::EndLinkWaits()
+{
+    if (link_)
+        link_->SetClosing();
+    services_.store.state.closing = kTrue;
+}
+
 void frmEQ::cmdExit_Click()
 {
     if (!ConfirmLeaving())

@@ -106,6 +106,9 @@ public:
     // Before the window closes or the link is switched off: offers to save edits that are not
     // saved into the current mode. False: the user chose to stay.
     bool ConfirmLeaving();
+    // The program is closing (its frame closed): every wait for the processor ends at once
+    // and nothing more is sent.
+    void EndLinkWaits();
     // The "Save file .." flow a guest is offered for edits (true when a file was written).
     void SetSaveAsFile(std::function<bool()> saveAsFile) { saveAsFile_ = std::move(saveAsFile); }
     // The stored mode the processor plays, "Mode 3", with " *" while it holds unsaved edits;

@@ -138,6 +138,11 @@ void mdiMain::closeEvent(QCloseEvent* e)
         e->ignore();
         return;
     }
+    // A read or write waiting for the processor runs in an event loop of its own: it
+    // would keep the program running behind the closed frame, retrying, until the link
+    // gave up. Closing ends every wait at once.
+    if (main_)
+        main_->EndLinkWaits();
     QMainWindow::closeEvent(e);
 }
 

@@ -445,6 +445,28 @@ private slots:
         QVERIFY(!IsSet(rig->store().state.mainWindowLoaded));
     }
 
+    // The frame closed (its close box, the window manager) while a read waits for a
+    // processor that does not answer it: the read ends at once, nothing more goes out.
+    void closingTheFrameEndsAReadThatWaits()
+    {
+        auto rig = Online();
+        QVERIFY(rig);
+        QVERIFY(rig->link->emulator->Execute(QStringLiteral("silent 1 9 11")));
+        bool readRunningAtClose = false;
+        int framesAtClose = -1;
+        QTimer::singleShot(100, rig->frame.get(), [&] {
+            readRunningAtClose = rig->link->session->IsFullReadRunning();
+            framesAtClose = rig->CommandFramesSent();
+            rig->frame->close();
+        });
+        rig->ClearWrites();
+        QVERIFY(!rig->link->session->FullRead(0, true, RecallModeBlock));
+        QVERIFY(readRunningAtClose);
+        QCOMPARE(rig->CommandFramesSent(), framesAtClose);  // no retry after the close
+        QVERIFY(IsSet(rig->store().state.closing));
+        QVERIFY(!rig->frame->isVisible());
+    }
+
     void exitWhileIdleUnloadsAtOnceWithoutANotice()
     {
         auto rig = Online();
