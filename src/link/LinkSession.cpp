@@ -35,15 +35,20 @@ LinkSession::LinkSession(ParamStore& store, Notifier& notifier, LinkTiming timin
     hooks.online = [this] { return IsSet(store_.state.online); };
     hooks.closing = [this] { return IsSet(store_.state.closing); };
     hooks.givenUp = [this] { dropLink(true); };
-    // The flush after an unclear silence: the current mode, or (when that was the frame
-    // sent last) the device-wide group 10 of mode 1; both only read.
-    hooks.probe = [this](const QByteArray& last) {
+    // The flush after an unclear silence: the current mode, then the device-wide groups 10,
+    // 9 and 8 of mode 1 in turn (never the frame sent last); all of them only read.
+    hooks.probe = [this](const QByteArray& last, int nth) {
+        static constexpr int kGroups[] = {10, 9, 8};
         LinkState none;
         QByteArray frame;
-        BuildFrame(store_, none, ReadCurrentMode, 0, 0, frame);
-        if (frame == last)
-            BuildFrame(store_, none, ReadModeBlock, 0, store_.GroupRange[10].first, frame);
-        return frame;
+        for (int k = nth % 4;; k = (k + 1) % 4) {
+            if (k == 0)
+                BuildFrame(store_, none, ReadCurrentMode, 0, 0, frame);
+            else
+                BuildFrame(store_, none, ReadModeBlock, 0, store_.GroupRange[kGroups[k - 1]].first, frame);
+            if (frame != last)
+                return frame;
+        }
     };
     exchange_ = new RequestExchange(std::move(hooks), timing_.replyTimeoutMs, timing_.tries, this);
 

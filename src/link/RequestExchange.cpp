@@ -267,7 +267,7 @@ void RequestExchange::sendProbe()
 {
     // Unlike the frame sent last: a processor that holds a reply back until a different
     // request comes then lets it go.
-    const QByteArray probe = hooks_.probe(lastFrame_);
+    const QByteArray probe = hooks_.probe(lastFrame_, flushProbes_);
     ++flushProbes_;
     ++framesSent_;
     ++owed_;

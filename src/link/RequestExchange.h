@@ -60,7 +60,9 @@ public:
         std::function<void()> givenUp;
         // A harmless request whose frame differs from `last`, to flush stale replies
         // (see above). Unset: the request is sent again without a flush.
-        std::function<QByteArray(const QByteArray& last)> probe;
+        // `nth` counts the probes of one flush from 0: each asks something else, so that no
+        // two probe replies still on their way look alike to a caller who compares answers.
+        std::function<QByteArray(const QByteArray& last, int nth)> probe;
     };
 
     RequestExchange(Hooks hooks, int replyTimeoutMs, int tries, QObject* parent = nullptr);

@@ -124,6 +124,10 @@ public:
         options.processor.currentMode = random_.bounded(11);
         options.processor.replySeed = seed_ | 1;
         emu::ParseReplyForm(form, &options.processor.replyForm);
+        if (qEnvironmentVariableIsSet("VELTRANE_LINK_VERBOSE")) {
+            options.verbose = true;
+            options.log = [](const QString& line) { qInfo().noquote() << "emulator:" << line; };
+        }
         LinkTiming timing = FastTiming();
         timing.replyTimeoutMs = 40 + random_.bounded(60);
         rig_ = std::make_unique<LinkRig>(notifier_);
