@@ -7,6 +7,7 @@
 #include "link/LinkSession.h"
 #include "model/ParamStore.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -23,8 +24,8 @@ struct InputModeInfo {
 };
 
 constexpr InputModeInfo kInputModes[] = {
-    {InputAdministrator, "Administrator permission confirmation", 6, PasswordAdmin},
-    {InputPanelUnlock, "Panel unlock", 4, PasswordKeyboard},
+    {InputAdministrator, QT_TRANSLATE_NOOP("CmdPassword", "Administrator permission confirmation"), 6, PasswordAdmin},
+    {InputPanelUnlock, QT_TRANSLATE_NOOP("CmdPassword", "Panel unlock"), 4, PasswordKeyboard},
 };
 
 const InputModeInfo& InfoOf(int mode)
@@ -42,9 +43,9 @@ constexpr int kMaxLength = 6;
 
 CmdPassword::CmdPassword(ParamStore& store, LinkSession& link, Notifier& notifier, QWidget* parent)
     : QDialog(parent, Qt::Tool | Qt::MSWindowsFixedSizeDialogHint)
-    , Label1(new QLabel(QStringLiteral("Please enter the administrator password:"), this))
+    , Label1(new QLabel(QCoreApplication::translate("CmdPassword", "Please enter the administrator password:"), this))
     , Text1(new QLineEdit(this))
-    , Command1(new QPushButton(QStringLiteral("OK"), this))
+    , Command1(new QPushButton(QCoreApplication::translate("CmdPassword", "OK"), this))
     , store_(store)
     , link_(link)
     , notifier_(notifier)
@@ -77,7 +78,7 @@ CmdPassword::CmdPassword(ParamStore& store, LinkSession& link, Notifier& notifie
 void CmdPassword::setInputMode(int mode)
 {
     inputMode_ = InfoOf(mode).mode;
-    setWindowTitle(QString::fromLatin1(InfoOf(mode).caption));
+    setWindowTitle(QCoreApplication::translate("CmdPassword", InfoOf(mode).caption));
 }
 
 void CmdPassword::refocus()
@@ -94,12 +95,12 @@ void CmdPassword::Command1_Click()
         return;
     }
     if (!IsDigitText(text)) {
-        notifier_.warn(QStringLiteral("Your password must contain numeric characters 0-9."));
+        notifier_.warn(QCoreApplication::translate("Messages", "Your password must contain numeric characters 0-9."));
         refocus();
         return;
     }
     if (text.size() != info.digits) {
-        notifier_.warn(QStringLiteral("Please enter %1 digits!").arg(info.digits));
+        notifier_.warn(QCoreApplication::translate("Messages", "Please enter %1 digits!").arg(info.digits));
         refocus();
         return;
     }
@@ -112,7 +113,7 @@ void CmdPassword::Command1_Click()
         accept();
         return;
     case PasswordReply::Rejected:
-        notifier_.warn(QStringLiteral("Wrong password!"));
+        notifier_.warn(QCoreApplication::translate("Messages", "Wrong password!"));
         refocus();
         return;
     }

@@ -11,15 +11,23 @@ namespace {
 const QString kLineBreak = QStringLiteral("\r\n");
 }
 
-const QString OnlineAccessChecks::kAdminRefusedText = QStringLiteral("The administrator password is incorrect!")
+const QString OnlineAccessChecks::kAdminRefusedText
+    = QString::fromUtf8(QT_TRANSLATE_NOOP("Messages", "The administrator password is incorrect!")) + kLineBreak
+    + QString::fromUtf8(QT_TRANSLATE_NOOP("Messages",
+        "You do not need to enter a password when in guest mode. When in "
+        "Admin mode, you must enter the correct password before using "
+        "the software."))
     + kLineBreak
-    + QStringLiteral("You do not need to enter a password when in guest mode. When in Admin mode, you must enter "
-                     "the correct password before using the software.")
-    + kLineBreak + QStringLiteral("If you want to use the software offline, disconnect the USB cable from your machine.");
+    + QString::fromUtf8(QT_TRANSLATE_NOOP(
+        "Messages", "If you want to use the software offline, disconnect the USB cable from your machine."));
 
-const QString OnlineAccessChecks::kPanelRefusedText = QStringLiteral("The panel unlock password is incorrect!")
-    + kLineBreak + QStringLiteral("You must enter the correct password before you can use the software.") + kLineBreak
-    + QStringLiteral("If you want to use the software offline, please disconnect the USB cable of the machine.");
+const QString OnlineAccessChecks::kPanelRefusedText
+    = QString::fromUtf8(QT_TRANSLATE_NOOP("Messages", "The panel unlock password is incorrect!")) + kLineBreak
+    + QString::fromUtf8(
+        QT_TRANSLATE_NOOP("Messages", "You must enter the correct password before you can use the software."))
+    + kLineBreak
+    + QString::fromUtf8(QT_TRANSLATE_NOOP(
+        "Messages", "If you want to use the software offline, please disconnect the USB cable of the machine."));
 
 OnlineAccessChecks::OnlineAccessChecks(ParamStore& store, LinkSession& link, Notifier& notifier,
                                        PasswordPrompt& prompt, AccessSettings settings, std::function<void()> quit)

@@ -13,6 +13,7 @@
 #include "app/StartupProbe.h"
 #include "app/ToolWindowShots.h"
 #include "app/ToolWindows.h"
+#include "common/Language.h"
 #include "common/ProgramFolders.h"
 #include "controls/ControlAccessibility.h"
 #include "model/HiddenFlags.h"
@@ -72,21 +73,36 @@ int main(int argc, char** argv)
         mainLayout.emplace(vt::frmEQ::LayoutFolder());
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Veltrane"));
+    const QString dataFolder = vt::ProgramDataFolder(QCoreApplication::applicationDirPath());
 
-    // Developer options for the screenshot scripts; the editor itself takes no settings.
+    // The language: --lang, else the user's choice from the Language menu, else the system's.
+    // Chosen before the options are made, so that --help speaks it too.
+    const QString languageArgument = vt::LanguageArgument(app.arguments());
+    const QString languageChoice = vt::StoredLanguageChoice(dataFolder);
+    const QString language = vt::ResolveLanguage(languageArgument.isEmpty() ? languageChoice : languageArgument);
+    vt::InstallTranslations(app, language);
+
+    // The language, and developer options for the screenshot scripts.
     QCommandLineParser options;
     const QCommandLineOption help = options.addHelpOption();
+    const QCommandLineOption languageOption(QStringLiteral("lang"),
+        QCoreApplication::translate("main", "The editor's language for this run: en (English) or zh_CN (Chinese)."),
+        QStringLiteral("LANGUAGE"));
+    options.addOption(languageOption);
     const QCommandLineOption screenshot(QStringLiteral("screenshot"),
-                                        QStringLiteral("Once online (or after 15 s offline, then with status 3), "
-                                                       "save a picture of the window to FILE and quit."),
-                                        QStringLiteral("FILE"));
+        QCoreApplication::translate("main",
+            "Once online (or after 15 s offline, then with status 3), "
+            "save a picture of the window to FILE and quit."),
+        QStringLiteral("FILE"));
     const QCommandLineOption screenshots(QStringLiteral("screenshots"),
-                                         QStringLiteral("Once online (or after 15 s offline), visit every page and "
-                                                        "effect view, save one picture of each into DIR and quit."),
-                                         QStringLiteral("DIR"));
+        QCoreApplication::translate("main",
+            "Once online (or after 15 s offline), visit every page and "
+            "effect view, save one picture of each into DIR and quit."),
+        QStringLiteral("DIR"));
     const QCommandLineOption startupProbe(QStringLiteral("startup-probe"),
-                                          QStringLiteral("Print \"shown\" once the first page is on screen, and quit "
-                                                         "(the start-up benchmark times this)."));
+        QCoreApplication::translate("main",
+            "Print \"shown\" once the first page is on screen, and quit "
+            "(the start-up benchmark times this)."));
     options.addOption(screenshot);
     options.addOption(screenshots);
     options.addOption(startupProbe);
@@ -99,6 +115,13 @@ int main(int argc, char** argv)
         options.isSet(QStringLiteral("help-all")))
         mainLayout.reset();
     options.process(app);
+    if (!languageArgument.isEmpty() && !vt::EditorLanguages().contains(languageArgument)) {
+        QTextStream(stderr) << QCoreApplication::translate("main", "veltrane: --lang takes en or zh_CN, not \"%1\"")
+                                   .arg(languageArgument)
+                            << "\n";
+        mainLayout.reset();  // nothing may still run beside the end
+        return 2;
+    }
     // The session bus (which the first window's accessibility and menu bar look for) is
     // connected on a worker while the window is built.
     std::future<void> busAhead;
@@ -119,7 +142,6 @@ int main(int argc, char** argv)
     vt::HiddenFlagTable hidden{};
     // The communication log: the link writes into it while its window is open.
     vt::CommLog commLog;
-    const QString dataFolder = vt::ProgramDataFolder(QCoreApplication::applicationDirPath());
 
     // The main window and the frame it goes into, before the link they call into. The window is
     // built first: the frame's menu bar asks for the session bus, which is still being connected.
@@ -159,11 +181,24 @@ int main(int argc, char** argv)
                            }});
     QObject::connect(&frame, &vt::mdiMain::commLogRequested, &tools, &vt::ToolWindows::OpenCommIndicator);
     QObject::connect(&frame, &vt::mdiMain::menuVisibilityRequested, &tools, &vt::ToolWindows::OpenMenuShowFrm);
+    // Tools > Language: kept in the settings; the windows speak it from the next start.
+    frame.setLanguageChoice(languageChoice);
+    QObject::connect(
+        &frame, &vt::mdiMain::languageChosen, &frame, [&frame, &notifier, dataFolder](const QString& choice) {
+            QString why;
+            if (!vt::StoreLanguageChoice(dataFolder, choice, &why)) {
+                frame.setLanguageChoice(vt::StoredLanguageChoice(dataFolder));
+                notifier.warn(QCoreApplication::translate("main", "The language cannot be kept: %1").arg(why));
+                return;
+            }
+            notifier.inform(
+                QCoreApplication::translate("main", "The editor speaks the chosen language from its next start."));
+        });
     // Tools > Record Link Trace: every report to and from the processor, into a file of the user's.
     vt::LinkTraceControl linkTrace(*frame.linkTraceAction(), usb, notifier, [&frame, dataFolder] {
-        return QFileDialog::getSaveFileName(&frame, QStringLiteral("Record Link Trace"),
-                                            QDir(dataFolder).filePath(QStringLiteral("veltrane-link-trace.jsonl")),
-                                            QStringLiteral("Link traces (*.jsonl);;All files (*)"));
+        return QFileDialog::getSaveFileName(&frame, QCoreApplication::translate("main", "Record Link Trace"),
+            QDir(dataFolder).filePath(QStringLiteral("veltrane-link-trace.jsonl")),
+            QCoreApplication::translate("main", "Link traces (*.jsonl);;All files (*)"));
     });
 
     // The "File" window: the processor's stored modes and the preset files of the preset folder.

@@ -4,6 +4,7 @@
 #include "controls/ControlAccessibility.h"
 #include "controls/SkinImages.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 
 #include <algorithm>
@@ -25,7 +26,7 @@ C_ProgressBar::C_ProgressBar(QWidget* parent) : QWidget(parent)
 
 QString C_ProgressBar::message()
 {
-    return QStringLiteral("Data synchronization under process. Please wait...");
+    return QCoreApplication::translate("C_ProgressBar", "Data synchronization under process. Please wait...");
 }
 
 void C_ProgressBar::setValue(int value)

@@ -1,5 +1,4 @@
 #include "controls/ControlAccessibility.h"
-#include "model/FieldRanges.h"
 
 #include "controls/C_ProgressBar.h"
 #include "controls/ComboDropList.h"
@@ -8,8 +7,6 @@
 #include "controls/MScrollBar.h"
 #include "controls/ScrollBarForms.h"
 #include "controls/SliderMoveEvent.h"
-#include "model/FrequencyTables.h"
-#include "model/ValueScales.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -18,58 +15,12 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPointer>
-#include <QRegularExpression>
 
 #include <algorithm>
 #include <cmath>
 
 namespace vt {
 namespace {
-
-// ---------------------------------------------------------------------------
-// Texts
-
-// Units of the value type codes whose numbers have one.
-QString UnitOf(int valueType)
-{
-    switch (valueType) {
-    case 1:
-    case 6:
-    case 13:
-    case 16: return QStringLiteral("Hz");
-    case 2:
-    case 12:
-    case 15: return QStringLiteral("dB");
-    case 10: return QStringLiteral("%");
-    default: return {};
-    }
-}
-
-// Pictures that show a text: the key display and the link state.
-QString ImageText(int id)
-{
-    constexpr int kKeyZero = 245;
-    if (id >= kKeyZero - 5 && id <= kKeyZero + 5) {
-        const int key = id - kKeyZero;
-        return QStringLiteral("Key: %1").arg(key > 0 ? QStringLiteral("+%1").arg(key) : QString::number(key));
-    }
-    switch (id) {
-    case 359: return QStringLiteral("Offline Mode");
-    case 361: return QStringLiteral("Searching...");
-    case 362: return QStringLiteral("Online");
-    default: return {};
-    }
-}
-
-// Pictures of a button's engaged look, with their grey (locked) variants: muted
-// speakers, switches to the right, round buttons on, Bypass engaged, the chosen bass mode and
-// auto control, the tab of the page on screen, the lit effect view, the chosen option,
-// Profession on.
-constexpr int kEngagedImages[] = {143, 305, 293, 381, 197, 378, 199, 191, 281, 283, 297, 299,
-                                  159, 161, 163, 165, 167, 169, 171, 173, 175, 286, 288, 290, 219, 313};
-
-const QString kFilterTypeNames[] = {QStringLiteral("peaking"), QStringLiteral("low shelf"),
-                                    QStringLiteral("high shelf")};
 
 // ---------------------------------------------------------------------------
 // The pointer's road
@@ -98,13 +49,15 @@ bool InSight(const QWidget* w)
 
 const QString kIncrease = QAccessibleActionInterface::increaseAction();
 const QString kDecrease = QAccessibleActionInterface::decreaseAction();
-const QString kToggleBypass = QStringLiteral("Toggle bypass");
-const QString kToggleSign = QStringLiteral("Toggle sign");
-const QString kEditGain = QStringLiteral("Edit gain");
-const QString kEditFrequency = QStringLiteral("Edit frequency");
-const QString kEditQ = QStringLiteral("Edit Q");
-const QString kFilterTypeActions[] = {QStringLiteral("Peaking"), QStringLiteral("Low shelf"),
-                                      QStringLiteral("High shelf")};
+// Action names are what automation calls them by; readers say their translations.
+const QString kToggleBypass = QStringLiteral(QT_TRANSLATE_NOOP("ControlAccessibility", "Toggle bypass"));
+const QString kToggleSign = QStringLiteral(QT_TRANSLATE_NOOP("ControlAccessibility", "Toggle sign"));
+const QString kEditGain = QStringLiteral(QT_TRANSLATE_NOOP("ControlAccessibility", "Edit gain"));
+const QString kEditFrequency = QStringLiteral(QT_TRANSLATE_NOOP("ControlAccessibility", "Edit frequency"));
+const QString kEditQ = QStringLiteral(QT_TRANSLATE_NOOP("ControlAccessibility", "Edit Q"));
+const QString kFilterTypeActions[] = {QStringLiteral(QT_TRANSLATE_NOOP("ControlAccessibility", "Peaking")),
+    QStringLiteral(QT_TRANSLATE_NOOP("ControlAccessibility", "Low shelf")),
+    QStringLiteral(QT_TRANSLATE_NOOP("ControlAccessibility", "High shelf"))};
 
 class ScrollBarAccessible : public QAccessibleWidget, public QAccessibleValueInterface {
 public:
@@ -184,12 +137,19 @@ public:
         return names;
     }
 
+    QString localizedActionName(const QString& name) const override
+    {
+        if (name == kIncrease || name == kDecrease)
+            return QAccessibleWidget::localizedActionName(name);
+        return QCoreApplication::translate("ControlAccessibility", name.toUtf8().constData());
+    }
+
     QString localizedActionDescription(const QString& name) const override
     {
         if (name == kToggleBypass)
-            return QStringLiteral("Bypasses the band or puts it back");
+            return QCoreApplication::translate("ControlAccessibility", "Bypasses the band or puts it back");
         if (name == kToggleSign)
-            return QStringLiteral("Switches the sign between + and -");
+            return QCoreApplication::translate("ControlAccessibility", "Switches the sign between + and -");
         return QAccessibleWidget::localizedActionDescription(name);
     }
 
@@ -569,86 +529,6 @@ void AnnounceControlChange(QWidget* control)
         QAccessibleValueChangeEvent event(p, p->Value());
         QAccessible::updateAccessibility(&event);
     }
-}
-
-QString SpokenNumbers(QString text)
-{
-    static const QRegularExpression minus(QStringLiteral("(^|[\\s(:])-(?=\\d)"));
-    return text.replace(minus, QStringLiteral("\\1\u2212"));
-}
-
-QString SliderValueText(const MScrollBar& s)
-{
-    QString text = s.valueText();
-    if (s.ScrollBarType() == 1) {
-        text += QStringLiteral(" dB");
-    } else {
-        const QString unit = UnitOf(s.ValueType());
-        if (text.endsWith(QLatin1Char('%')))
-            text.chop(1);
-        if (!unit.isEmpty() && text != QLatin1String("OFF"))
-            text += QLatin1Char(' ') + unit;
-    }
-    if (s.carriesSignFlag())
-        text += s.signFlag() ? QStringLiteral(", sign -") : QStringLiteral(", sign +");
-    return SpokenNumbers(text).replace(QStringLiteral("sign -"), QStringLiteral("sign \u2212"));
-}
-
-double SliderShownNumber(const MScrollBar& s, int position)
-{
-    if (s.ScrollBarType() == 1)
-        return (position + 10 - kGainZero) / 10.0;
-    QString text = PositionText(s.ValueType(), position);
-    text.remove(QLatin1Char('%'));
-    bool ok = false;
-    const double number = text.toDouble(&ok);
-    if (ok)
-        return number;
-    // "OFF" at the top of a low-pass range stands for its last frequency, at the
-    // bottom of a high-pass range for none.
-    return s.ValueType() == 16 ? FrequencyText(std::min(position + 298, kFrequencyCount - 1)).toDouble() : 0.0;
-}
-
-int SliderPositionShowing(const MScrollBar& s, double number)
-{
-    // Beyond the numbers shown, the nearer end: far beyond them every distance rounds to
-    // the same double and the nearest would be the first position, whichever end is near.
-    double lowest = SliderShownNumber(s, 0);
-    double highest = lowest;
-    for (int p = 1; p <= s.MaxValue(); ++p) {
-        const double shown = SliderShownNumber(s, p);
-        lowest = std::min(lowest, shown);
-        highest = std::max(highest, shown);
-    }
-    number = std::clamp(number, lowest, highest);
-    int best = 0;
-    for (int p = 1; p <= s.MaxValue(); ++p)
-        if (std::abs(SliderShownNumber(s, p) - number) < std::abs(SliderShownNumber(s, best) - number))
-            best = p;
-    return best;
-}
-
-QString BandStripDescription(const MScrollBar& s)
-{
-    const int qType = FilterShape(s.QType());
-    const int q = std::clamp(qType == 0 ? s.q() : s.sQ(), 0, kQCount - 1);
-    QString text = QStringLiteral("%1 Hz, Q %2, %3")
-                       .arg(FrequencyText(std::clamp(s.Freq(), 0, kFrequencyCount - 1)), QText(q),
-                            kFilterTypeNames[qType]);
-    if (s.EQdisabled())
-        text += QStringLiteral(", bypassed");
-    return text;
-}
-
-QString ButtonValueText(const MBtnFlag& b)
-{
-    return SpokenNumbers(ImageText(b.shownImage()));
-}
-
-bool ButtonEngaged(const MBtnFlag& b)
-{
-    const int id = b.shownImage();
-    return std::find(std::begin(kEngagedImages), std::end(kEngagedImages), id) != std::end(kEngagedImages);
 }
 
 } // namespace vt

@@ -6,6 +6,7 @@
 #include "controls/LayoutValues.h"
 #include "controls/SkinImages.h"
 
+#include <QCoreApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -36,25 +37,29 @@ const ListType& ListTypeOf(int showType)
                                        QStringLiteral("COAX")};
     static const ListType types[kShowTypeCount] = {
         {{QStringLiteral("LinkWitz 48dB"), QStringLiteral("LinkWitz 24dB"), QStringLiteral("ButterWorth 12dB"),
-          QStringLiteral("Bessel 24dB"), QStringLiteral("Bessel 12dB")},
-         153, {6, 6}, {138, 21}},
+             QStringLiteral("Bessel 24dB"), QStringLiteral("Bessel 12dB")},
+            153, {6, 6}, {138, 21}},
         {{QStringLiteral("ButterWorth 12dB"), QStringLiteral("ButterWorth 24dB")}, 224, {6, 6}, {138, 21}},
         {[] {
              QStringList modes;
              for (int i = 1; i <= 10; ++i)
-                 modes << QStringLiteral("Mode %1").arg(i);
+                 modes << QCoreApplication::translate("MComboBox", "Mode %1").arg(i);
              return modes;
          }(),
-         229, {0, 0}, {87, 20}},
-        {{QStringLiteral("Custom"), QStringLiteral("Room"), QStringLiteral("Small Hall"), QStringLiteral("Large Hall"),
-          QStringLiteral("Voice")},
-         318, {11, 4}, {87, 20}},
-        {{QStringLiteral("OFF"), QStringLiteral("ON")}, 363, {0, 0}, {87, 20}},
-        {{QStringLiteral("OFF"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")}, 365, {0, 0}, {87, 20}},
-        {{QStringLiteral("-6dB"), QStringLiteral("-3dB"), QStringLiteral("0dB"), QStringLiteral("+3dB")},
-         369, {0, 0}, {87, 20}},
+            229, {0, 0}, {87, 20}},
+        {{QCoreApplication::translate("MComboBox", "Custom"), QCoreApplication::translate("MComboBox", "Room"),
+             QCoreApplication::translate("MComboBox", "Small Hall"),
+             QCoreApplication::translate("MComboBox", "Large Hall"), QCoreApplication::translate("MComboBox", "Voice")},
+            318, {11, 4}, {87, 20}},
+        {{QCoreApplication::translate("MComboBox", "OFF"), QCoreApplication::translate("MComboBox", "ON")}, 363, {0, 0},
+            {87, 20}},
+        {{QCoreApplication::translate("MComboBox", "OFF"), QStringLiteral("1"), QStringLiteral("2"),
+             QStringLiteral("3")},
+            365, {0, 0}, {87, 20}},
+        {{QStringLiteral("-6dB"), QStringLiteral("-3dB"), QStringLiteral("0dB"), QStringLiteral("+3dB")}, 369, {0, 0},
+            {87, 20}},
         {inputs, 251, {11, 4}, {87, 20}},
-        {inputs + QStringList{QStringLiteral("BT")}, 251, {11, 4}, {87, 20}},
+        {inputs + QStringList {QStringLiteral("BT")}, 251, {11, 4}, {87, 20}},
     };
     return types[std::clamp(showType, 0, kShowTypeCount - 1)];
 }

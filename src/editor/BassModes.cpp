@@ -14,8 +14,8 @@ namespace vt {
 namespace {
 
 // With its trailing space; the mode copy's refusal has none.
-const QString kManualSwitchRefused =
-    QStringLiteral("Sing and dance mode cannot be switched manually when in auto control. ");
+const QString kManualSwitchRefused = QString::fromUtf8(
+    QT_TRANSLATE_NOOP("Messages", "Sing and dance mode cannot be switched manually when in auto control. "));
 
 } // namespace
 

@@ -1,5 +1,6 @@
 #include "editor/ControlFactory.h"
 
+#include "common/LayoutText.h"
 #include "controls/ControlAccessibility.h"
 #include "controls/MBtnFlag.h"
 #include "controls/MComboBox.h"
@@ -70,7 +71,7 @@ SkinnedControl* CreateControl(const ControlSpec& entry, QWidget* container, int 
     }
     }
     control->setObjectName(ControlObjectName(entry.name, entry.index));
-    control->setAccessibleName(entry.AccessibleName);
+    control->setAccessibleName(LayoutText(entry.AccessibleName));
     if (entry.kind == ControlKind::Button || entry.kind == ControlKind::Option) {
         const QString role = entry.AccessibleRole.isEmpty() && entry.kind == ControlKind::Option
                                  ? QStringLiteral("radio")

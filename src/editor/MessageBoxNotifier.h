@@ -2,11 +2,17 @@
 
 #include "common/Notifier.h"
 
+#include <QString>
+
 class QWidget;
 
 namespace vt {
 
-// The program's messages as modal message boxes.
+// A message in the user's language: a fixed message by its "Messages" catalogue entry (a
+// message of several fixed lines line by line); any other text as it is.
+QString ShownMessage(const QString& text);
+
+// The program's messages as modal message boxes, in the user's language.
 class MessageBoxNotifier : public Notifier {
 public:
     explicit MessageBoxNotifier(QWidget* parent = nullptr) : parent_(parent) {}

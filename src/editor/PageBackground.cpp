@@ -1,5 +1,6 @@
 #include "editor/PageBackground.h"
 
+#include "common/LayoutText.h"
 #include "controls/SkinImages.h"
 
 #include <QFontDatabase>
@@ -43,7 +44,7 @@ QFont LabelFont(LabelStyle style)
 QRect LabelRect(const LayoutLabel& label)
 {
     const QFontMetrics metrics(LabelFont(label.style));
-    const int width = metrics.horizontalAdvance(label.text);
+    const int width = metrics.horizontalAdvance(LayoutText(label.text));
     int left = label.x;
     if (label.align & Qt::AlignHCenter)
         left += (label.width - width) / 2;
@@ -65,7 +66,7 @@ void PaintContainerBackground(QPainter& painter, const ContainerLayout& containe
     for (const LayoutLabel& label : container.labels) {
         painter.setFont(LabelFont(label.style));
         painter.setPen(LabelColour(label.style));
-        painter.drawText(LabelRect(label), Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, label.text);
+        painter.drawText(LabelRect(label), Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, LayoutText(label.text));
     }
     painter.restore();
 }
@@ -80,7 +81,7 @@ void PageBackground::setContainerLayout(const ContainerLayout& layout)
 {
     layout_ = layout;
     setObjectName(layout.name);
-    setAccessibleName(layout.AccessibleName);
+    setAccessibleName(LayoutText(layout.AccessibleName));
     update();
 }
 

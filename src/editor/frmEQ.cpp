@@ -148,7 +148,7 @@ void frmEQ::createChildren()
     rightsStatus_ = new QLabel(picture4_);
     rightsStatus_->setObjectName(QStringLiteral("RightsStatus"));
     // Read as its text ("Guest rights"); the description says what it is.
-    rightsStatus_->setAccessibleDescription(QStringLiteral("The rights the editor works with"));
+    rightsStatus_->setAccessibleDescription(QCoreApplication::translate("frmEQ", "The rights the editor works with"));
     rightsStatus_->setStyleSheet(modeStatus_->styleSheet());
     rightsStatus_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     placeStatusTexts(ModeStatusRect(picture4_->width(), kToolStripHeight));
@@ -312,22 +312,22 @@ void frmEQ::placeStatusTexts(const QRect& area)
 void frmEQ::showModeStatus()
 {
     const QString rights = IsGuest(services_.store) ? kGuestRightsText : kAdministratorRightsText;
-    rightsStatus_->setText(rights);
+    rightsStatus_->setText(QCoreApplication::translate("Messages", rights.toUtf8().constData()));
 
     const SharedState& state = services_.store.state;
     QString text;
     QString tip;
     if (IsSet(state.online)) {
-        text = QStringLiteral("Mode %1").arg(state.currentMode + 1);
+        text = QCoreApplication::translate("frmEQ", "Mode %1").arg(state.currentMode + 1);
         if (IsSet(state.unsavedEdits)) {
-            tip = QStringLiteral("Changes not saved into %1").arg(text);
+            tip = QCoreApplication::translate("frmEQ", "Changes not saved into %1").arg(text);
             text += QStringLiteral(" *");
         }
         // A read that ended on a reply it could not use: the table is only partly the
         // processor's, and the status says so instead of passing it off as its content.
         if (link_ && !link_->incompleteRead().isEmpty()) {
-            text += QStringLiteral(" - read incomplete");
-            tip = QStringLiteral("Read incomplete: %1").arg(link_->incompleteRead());
+            text += QCoreApplication::translate("frmEQ", " - read incomplete");
+            tip = QCoreApplication::translate("frmEQ", "Read incomplete: %1").arg(link_->incompleteRead());
         }
     }
     // Offline because another program holds the processor: say who, until it lets go.
@@ -361,8 +361,8 @@ void frmEQ::cmdExit_Click()
         if (QTimer* t = timers_.value(QLatin1String(name)))
             t->stop();
     if (requestWaiting) {
-        services_.notifier.warn(
-            QStringLiteral("Data transmission will discontinue. Click OK/ENTER to close the software."));
+        services_.notifier.warn(QCoreApplication::translate(
+            "frmEQ", "Data transmission will discontinue. Click OK/ENTER to close the software."));
         timers_.value(QStringLiteral("Timer5"))->start();
         return;
     }

@@ -6,6 +6,7 @@
 #include "editor/frmEQ.h"
 #include "model/ParamStore.h"
 
+#include <QActionGroup>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QMdiArea>
@@ -30,9 +31,9 @@ mdiMain::mdiMain(ParamStore& store, QWidget* parent)
     setCentralWidget(area_);
 
     // Top-level entries that act directly, as the frame's menu bar always had them.
-    file_ = menuBar()->addAction(QStringLiteral("File"));
-    deviceSetting_ = menuBar()->addAction(QStringLiteral("Device Setting"));
-    administrator_ = menuBar()->addAction(QStringLiteral("Administrator"));
+    file_ = menuBar()->addAction(tr("File"));
+    deviceSetting_ = menuBar()->addAction(tr("Device Setting"));
+    administrator_ = menuBar()->addAction(tr("Administrator"));
     connect(file_, &QAction::triggered, this, [this] {
         if (loaded())
             emit fileRequested();
@@ -46,12 +47,26 @@ mdiMain::mdiMain(ParamStore& store, QWidget* parent)
             emit administratorRequested();
     });
 
-    tools_ = menuBar()->addMenu(QStringLiteral("Tools"));
+    tools_ = menuBar()->addMenu(tr("Tools"));
     tools_->setObjectName(QStringLiteral("toolsMenu"));
-    commLog_ = tools_->addAction(QStringLiteral("Communication Log"));
-    menuVisibility_ = tools_->addAction(QStringLiteral("Menu Visibility…"));
-    linkTrace_ = tools_->addAction(QStringLiteral("Record Link Trace…"));
+    commLog_ = tools_->addAction(tr("Communication Log"));
+    menuVisibility_ = tools_->addAction(tr("Menu Visibility…"));
+    linkTrace_ = tools_->addAction(tr("Record Link Trace…"));
     linkTrace_->setCheckable(true);
+    // Language: the languages by their own names, and the system's. Kept by the program; it
+    // takes effect at the next start.
+    languageMenu_ = tools_->addMenu(tr("Language"));
+    languageMenu_->setObjectName(QStringLiteral("languageMenu"));
+    auto* languages = new QActionGroup(languageMenu_);
+    const std::pair<QString, QString> choices[] = {{QStringLiteral("en"), QStringLiteral("English")},
+        {QStringLiteral("zh_CN"), QStringLiteral("中文")}, {QStringLiteral("system"), tr("System")}};
+    for (const auto& [code, name] : choices) {
+        QAction* a = languageMenu_->addAction(name);
+        a->setCheckable(true);
+        a->setData(code);
+        languages->addAction(a);
+        connect(a, &QAction::triggered, this, [this, code] { emit languageChosen(code); });
+    }
     connect(commLog_, &QAction::triggered, this, [this] {
         if (loaded())
             emit commLogRequested();
@@ -65,7 +80,7 @@ mdiMain::mdiMain(ParamStore& store, QWidget* parent)
     keyMenu_->setObjectName(QStringLiteral("keyMenu"));
     for (int index = 0; index <= 10; ++index) {
         const int shift = index - 5;
-        const QString text = shift > 0 ? QStringLiteral("Key: +%1").arg(shift) : QStringLiteral("Key: %1").arg(shift);
+        const QString text = shift > 0 ? tr("Key: +%1").arg(shift) : tr("Key: %1").arg(shift);
         QAction* a = keyMenu_->addAction(text);
         connect(a, &QAction::triggered, this, [this, index] {
             // Chosen through assistive technology, an entry closes the menu as a click does.
@@ -74,6 +89,12 @@ mdiMain::mdiMain(ParamStore& store, QWidget* parent)
                 emit keyChosen(index);
         });
     }
+}
+
+void mdiMain::setLanguageChoice(const QString& choice)
+{
+    for (QAction* a : languageMenu_->actions())
+        a->setChecked(a->data().toString() == choice);
 }
 
 bool mdiMain::eventFilter(QObject* watched, QEvent* event)

@@ -37,6 +37,9 @@ public:
     QMenu* toolsMenu() const { return tools_; }
     QAction* commLogAction() const { return commLog_; }
     QAction* menuVisibilityAction() const { return menuVisibility_; }
+    // "Language": English, 中文 or System; the entry of choice ("en", "zh_CN", "system") ticked.
+    QMenu* languageMenu() const { return languageMenu_; }
+    void setLanguageChoice(const QString& choice);
     // Checkable: records the link's traffic while ticked (wired by the program).
     QAction* linkTraceAction() const { return linkTrace_; }
     // The hidden key menu "Key: -5" .. "Key: +5", shown as a pop-up by the key shift button.
@@ -49,6 +52,8 @@ signals:
     void commLogRequested();
     void menuVisibilityRequested();
     void keyChosen(int index);
+    // An entry of the Language menu: "en", "zh_CN" or "system".
+    void languageChosen(const QString& choice);
 
 protected:
     // The frame's close box: the main window may first offer to save unsaved edits.
@@ -73,6 +78,7 @@ private:
     QAction* commLog_ = nullptr;
     QAction* menuVisibility_ = nullptr;
     QAction* linkTrace_ = nullptr;
+    QMenu* languageMenu_ = nullptr;
     QPointer<QMenu> keyMenu_;
 };
 

@@ -3,6 +3,7 @@
 #include "common/OutsideFolder.h"
 #include "platform/VirtualDeviceFolder.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
 
@@ -49,8 +50,9 @@ bool DeviceLock::Take(const QString& devicePath, QString* refusal)
         qint64 pid = 0;
         QString host, application;
         if (lock->error() == QLockFile::LockFailedError && lock->getLockInfo(&pid, &host, &application)) {
-            *refusal = QStringLiteral("The processor is in use by %1 (process %2).")
-                           .arg(application.isEmpty() ? QStringLiteral("another program") : application)
+            *refusal = QCoreApplication::translate("Messages", "The processor is in use by %1 (process %2).")
+                           .arg(application.isEmpty() ? QCoreApplication::translate("Messages", "another program")
+                                                      : application)
                            .arg(pid);
         } else {
             *refusal = QStringLiteral("cannot note the device as in use in %1").arg(folder);

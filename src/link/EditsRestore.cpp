@@ -42,7 +42,8 @@ QList<Difference> Differences(const SlotTable& edited, const SlotTable& read)
 
 QString LinkSession::RestoreEditsQuestion(int count)
 {
-    return QStringLiteral("%1 settings you changed are not in the processor. Send them now?").arg(count);
+    return QCoreApplication::translate("Messages", "%1 settings you changed are not in the processor. Send them now?")
+        .arg(count);
 }
 
 void LinkSession::OfferToRestoreEdits(const SlotTable& edited)

@@ -51,9 +51,10 @@ enum class PasswordReply {
 class LinkSession : public QObject, private ReceiveObserver {
     Q_OBJECT
 public:
-    static inline const QString kTimeOutText =
-        QStringLiteral("Connection for data transmission timed out. The device is disconnected. ");
-    static inline const QString kUploadErrorText = QStringLiteral("Error writing data to the device!");
+    static inline const QString kTimeOutText = QString::fromUtf8(
+        QT_TRANSLATE_NOOP("Messages", "Connection for data transmission timed out. The device is disconnected. "));
+    static inline const QString kUploadErrorText
+        = QString::fromUtf8(QT_TRANSLATE_NOOP("Messages", "Error writing data to the device!"));
     // Asked after going online when the table held edits the processor does not have.
     static QString RestoreEditsQuestion(int count);
     // Reads in a row that got no answer to one of their requests before the link stops

@@ -8,9 +8,9 @@
 namespace vt {
 namespace {
 
-const QString kDoneText = QStringLiteral("完成!");
-const QString kAutoControlRefusal =
-    QStringLiteral("Sing and dance mode cannot be switched manually when in auto control.");
+const QString kDoneText = QString::fromUtf8(QT_TRANSLATE_NOOP("Messages", "完成!"));
+const QString kAutoControlRefusal = QString::fromUtf8(
+    QT_TRANSLATE_NOOP("Messages", "Sing and dance mode cannot be switched manually when in auto control."));
 
 struct MicCopyDirection {
     int page;
@@ -19,8 +19,8 @@ struct MicCopyDirection {
     const char* question;
 };
 constexpr MicCopyDirection kMicCopies[] = {
-    {1, 1, 2, "Are you sure you want to copy the settings of Mic1,2 to Mic3 ?"},
-    {2, 2, 1, "Are you sure you want to copy the settings of Mic3 to Mic1,2 ?"},
+    {1, 1, 2, QT_TRANSLATE_NOOP("Messages", "Are you sure you want to copy the settings of Mic1,2 to Mic3 ?")},
+    {2, 2, 1, QT_TRANSLATE_NOOP("Messages", "Are you sure you want to copy the settings of Mic3 to Mic1,2 ?")},
 };
 
 struct BassModeCopyDirection {
@@ -28,8 +28,8 @@ struct BassModeCopyDirection {
     const char* question;
 };
 constexpr BassModeCopyDirection kBassModeCopies[] = {
-    {kSlotSing, "Do you want to copy the current SING mode data to DISCO mode?"},
-    {kSlotDisco, "Do you want to copy the current DISCO mode data to SING mode?"},
+    {kSlotSing, QT_TRANSLATE_NOOP("Messages", "Do you want to copy the current SING mode data to DISCO mode?")},
+    {kSlotDisco, QT_TRANSLATE_NOOP("Messages", "Do you want to copy the current DISCO mode data to SING mode?")},
 };
 
 bool Online(const ParamStore& store, const CopyServices& services)

@@ -10,6 +10,7 @@
 #include "presets/PresetFile.h"
 #include "presets/StoredModeFlows.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #include <memory>
@@ -39,7 +40,8 @@ OpenPresetResult OpenPresetFile(PresetDialogs& dialogs, ParamStore& store, LinkS
         return OpenPresetResult::Refused;
     }
     if (!FitsProcessorMap(*file, &error)) {
-        notifier.warn(QStringLiteral("%1 does not fit the processor: %2. Nothing was sent.").arg(path, error));
+        notifier.warn(QCoreApplication::translate("Messages", "%1 does not fit the processor: %2. Nothing was sent.")
+                          .arg(path, error));
         return OpenPresetResult::Refused;
     }
     store.TransferTable = *file;
@@ -50,7 +52,7 @@ OpenPresetResult OpenPresetFile(PresetDialogs& dialogs, ParamStore& store, LinkS
     // link is up, so the editor never shows what the processor does not hold.
     const bool readBack = IsSet(store.state.online) && link.FullRead(mode, false, ReadModeBlock);
     // Only an administrator gets this far: a file with guest rights makes the editor a guest.
-    TellRightsChange(store, notifier, false, QStringLiteral("The file"));
+    TellRightsChange(store, notifier, false, QCoreApplication::translate("Messages", "The file"));
     return uploaded && readBack ? OpenPresetResult::Opened : OpenPresetResult::Failed;
 }
 

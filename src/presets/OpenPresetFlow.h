@@ -10,7 +10,8 @@ class Notifier;
 class ParamStore;
 class PresetDialogs;
 
-inline const QString kGetOnlineFirstText = QStringLiteral("Please get your device online first.");
+inline const QString kGetOnlineFirstText
+    = QString::fromUtf8(QT_TRANSLATE_NOOP("Messages", "Please get your device online first."));
 
 enum class OpenPresetResult {
     Offline,       // the message, no dialog

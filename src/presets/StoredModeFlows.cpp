@@ -6,6 +6,8 @@
 #include "model/ParamStore.h"
 #include "presets/OpenPresetFlow.h"
 
+#include <QCoreApplication>
+
 namespace vt {
 
 bool IsGuest(const ParamStore& store)
@@ -15,10 +17,12 @@ bool IsGuest(const ParamStore& store)
 
 QString RightsChangedText(const QString& source, bool guest)
 {
-    return guest ? QStringLiteral("%1 holds guest rights: the editor now works as a guest, who may not save into "
-                                  "a mode or open a file.")
+    return guest ? QCoreApplication::translate("Messages",
+               "%1 holds guest rights: the editor now works as a guest, who may "
+               "not save into a mode or open a file.")
                        .arg(source)
-                 : QStringLiteral("%1 holds administrator rights: the editor now works as an administrator.")
+                 : QCoreApplication::translate(
+                     "Messages", "%1 holds administrator rights: the editor now works as an administrator.")
                        .arg(source);
 }
 
@@ -41,7 +45,7 @@ bool RecallMode(ParamStore& store, LinkSession& link, Notifier& notifier, int mo
     store.state.currentMode = mode;
     const bool read = link.FullRead(mode, false, RecallModeBlock);
     // The mode's rights are now the editor's, read whole or in part: said once, here.
-    TellRightsChange(store, notifier, wasGuest, QStringLiteral("Mode %1").arg(mode + 1));
+    TellRightsChange(store, notifier, wasGuest, QCoreApplication::translate("Messages", "Mode %1").arg(mode + 1));
     return read;
 }
 
@@ -69,16 +73,19 @@ SaveIntoModeResult SaveIntoMode(ParamStore& store, LinkSession& link, Notifier& 
 
 QString UnsavedEditsQuestion(int mode)
 {
-    return QStringLiteral("Your changes are not saved into Mode %1 on the device, and going online again "
-                          "would replace them with the stored Mode %1.\r\nSave them into Mode %1 now?")
+    return QCoreApplication::translate("Messages",
+        "Your changes are not saved into Mode %1 on the device, and going online "
+        "again would replace them with the stored Mode %1.\r\nSave them into "
+        "Mode %1 now?")
         .arg(mode + 1);
 }
 
 QString GuestUnsavedEditsQuestion(int mode)
 {
-    return QStringLiteral("Your changes are not saved into Mode %1 on the device, and going online again "
-                          "would replace them with the stored Mode %1.\r\nGuests cannot save into a mode: save "
-                          "them as a preset file now?")
+    return QCoreApplication::translate("Messages",
+        "Your changes are not saved into Mode %1 on the device, and going online "
+        "again would replace them with the stored Mode %1.\r\nGuests cannot "
+        "save into a mode: save them as a preset file now?")
         .arg(mode + 1);
 }
 

@@ -13,18 +13,20 @@ class LinkSession;
 class Notifier;
 class ParamStore;
 
-inline const QString kGuestCannotSaveText = QStringLiteral("Guest users have no permissions to save files.");
+inline const QString kGuestCannotSaveText
+    = QString::fromUtf8(QT_TRANSLATE_NOOP("Messages", "Guest users have no permissions to save files."));
 // "Open file .." writes the file into the current stored mode: refused to guests as "Save" is.
-inline const QString kGuestCannotOpenText =
-    QStringLiteral("Guest users have no permissions to open files, since opening one overwrites the current mode.");
-inline const QString kWriteCompletedText = QStringLiteral("Write completed!");
+inline const QString kGuestCannotOpenText = QString::fromUtf8(QT_TRANSLATE_NOOP(
+    "Messages", "Guest users have no permissions to open files, since opening one overwrites the current mode."));
+inline const QString kWriteCompletedText = QString::fromUtf8(QT_TRANSLATE_NOOP("Messages", "Write completed!"));
 
 // The rights item 2592 says guest.
 bool IsGuest(const ParamStore& store);
 
 // The rights the editor works with, as the main window shows them.
-inline const QString kAdministratorRightsText = QStringLiteral("Administrator rights");
-inline const QString kGuestRightsText = QStringLiteral("Guest rights");
+inline const QString kAdministratorRightsText
+    = QString::fromUtf8(QT_TRANSLATE_NOOP("Messages", "Administrator rights"));
+inline const QString kGuestRightsText = QString::fromUtf8(QT_TRANSLATE_NOOP("Messages", "Guest rights"));
 
 // What the user is told once when a recalled mode or an opened file ("Mode 3", "The file")
 // brought other rights than the editor had.

@@ -4,6 +4,7 @@
 #include "SkinIcons.h"
 #include "SkinPalette.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <QString>
 #include <QStringList>
@@ -211,11 +212,14 @@ void addLists(Builder& b)
     const char* inputs[] = {"AUX", "BGM", "OPT", "COAX", "BT"};
     for (int i = 0; i < 5; ++i)
         b.add(251 + i, 49, 12, stripText(QString::fromLatin1(inputs[i])));
-    const char* reverbs[] = {"Custom", "Room", "Small Hall", "Large Hall", "Voice", "Church", "Large Church"};
+    const char* reverbs[] = {QT_TRANSLATE_NOOP("MComboBox", "Custom"),     QT_TRANSLATE_NOOP("MComboBox", "Room"),
+                             QT_TRANSLATE_NOOP("MComboBox", "Small Hall"), QT_TRANSLATE_NOOP("MComboBox", "Large Hall"),
+                             QT_TRANSLATE_NOOP("MComboBox", "Voice"),      QT_TRANSLATE_NOOP("MComboBox", "Church"),
+                             QT_TRANSLATE_NOOP("MComboBox", "Large Church")};
     for (int i = 0; i < 7; ++i)
-        b.add(318 + i, 70, 12, stripText(QString::fromLatin1(reverbs[i])));
+        b.add(318 + i, 70, 12, stripText(QCoreApplication::translate("MComboBox", reverbs[i])));
     for (int i = 0; i < 11; ++i)
-        b.add(229 + i, 72, 20, entryText(QStringLiteral("Mode %1").arg(i + 1)));
+        b.add(229 + i, 72, 20, entryText(QCoreApplication::translate("MComboBox", "Mode %1").arg(i + 1)));
     const char* plates[] = {"OFF", "ON", "Off", "1", "2", "3", "-6dB", "-3dB", "0dB", "+3dB"};
     for (int i = 0; i < 10; ++i)
         b.add(363 + i, 72, 20, entryText(QString::fromLatin1(plates[i])));
@@ -224,54 +228,60 @@ void addLists(Builder& b)
 void addButtons(Builder& b)
 {
     // Page tabs: dark (not shown) and grey (the page on screen).
-    const QString tabs[] = {QStringLiteral("Music"), QStringLiteral("Mic"), QStringLiteral("话筒3"),
-                            QStringLiteral("Effect"), QStringLiteral("Main"), QStringLiteral("Center"),
-                            QStringLiteral("Surr"), QStringLiteral("Sub"), QStringLiteral("Rec")};
+    // Words drawn into the images are those of the windows, in the language of the catalogue
+    // installed (main.cpp draws the skin of each language with it).
+    const char* const tabs[] = {QT_TRANSLATE_NOOP("Layout", "Music"),  QT_TRANSLATE_NOOP("Layout", "Mic"),
+                                QT_TRANSLATE_NOOP("Layout", "话筒3"),  QT_TRANSLATE_NOOP("Layout", "Effect"),
+                                QT_TRANSLATE_NOOP("Layout", "Main"),   QT_TRANSLATE_NOOP("Layout", "Center"),
+                                QT_TRANSLATE_NOOP("Layout", "Surr"),   QT_TRANSLATE_NOOP("Layout", "Sub"),
+                                QT_TRANSLATE_NOOP("Layout", "Rec")};
     for (int i = 0; i < 9; ++i) {
-        const QString t = tabs[i];
+        const QString t = QCoreApplication::translate("Layout", tabs[i]);
         b.add(158 + 2 * i, 104, 33, [t](QPainter& p, const QRectF& r) { drawTab(p, r, false, t); });
         b.add(159 + 2 * i, 104, 33, [t](QPainter& p, const QRectF& r) { drawTab(p, r, true, t); });
     }
     b.add({385, 386, 387}, 104, 33, [](QPainter& p, const QRectF& r) { drawLockedTab(p, r); });
 
     // Plates in pairs: the first is the resting state, the second the pressed or chosen one.
-    b.add(105, 72, 30, plate(QStringLiteral("程序管理"), PlateLook::Normal, 13));
-    b.add(106, 72, 30, plate(QStringLiteral("程序管理"), PlateLook::Pressed, 13));
-    b.add(180, 72, 30, plate(QStringLiteral("开机设置"), PlateLook::Normal, 13));
-    b.add(181, 72, 30, plate(QStringLiteral("开机设置"), PlateLook::Pressed, 13));
-    b.add(188, 71, 22, plate(QStringLiteral("Reset"), PlateLook::Normal));
-    b.add(189, 71, 22, plate(QStringLiteral("Reset"), PlateLook::Pressed));
-    b.add(190, 71, 22, plate(QStringLiteral("Bypass"), PlateLook::Normal));
-    b.add(191, 71, 22, plate(QStringLiteral("Bypass"), PlateLook::Engaged));
-    b.add(284, 71, 22, plate(QStringLiteral("Mode Copy"), PlateLook::Normal));
-    b.add(285, 71, 22, plate(QStringLiteral("Mode Copy"), PlateLook::Pressed));
-    b.add(314, 71, 22, plate(QStringLiteral("Mic Copy"), PlateLook::Pressed));
-    b.add(315, 71, 22, plate(QStringLiteral("Mic Copy"), PlateLook::Normal));
-    b.add(280, 38, 22, plate(QStringLiteral("Disc"), PlateLook::Normal, 10));
-    b.add(281, 38, 22, plate(QStringLiteral("Disc"), PlateLook::ActiveMagenta, 10));
-    b.add(282, 38, 22, plate(QStringLiteral("Sing"), PlateLook::Normal, 10));
-    b.add(283, 38, 22, plate(QStringLiteral("Sing"), PlateLook::Active, 10));
-    b.add(296, 38, 22, plate(QStringLiteral("Auto"), PlateLook::Normal, 10));
-    b.add(297, 38, 22, plate(QStringLiteral("Auto"), PlateLook::Active, 10));
-    b.add(298, 38, 22, plate(QStringLiteral("Manual"), PlateLook::Normal, 10));
-    b.add(299, 38, 22, plate(QStringLiteral("Manual"), PlateLook::Active, 10));
+    b.add(105, 72, 30, plate(QCoreApplication::translate("SkinCatalogue", "程序管理"), PlateLook::Normal, 13));
+    b.add(106, 72, 30, plate(QCoreApplication::translate("SkinCatalogue", "程序管理"), PlateLook::Pressed, 13));
+    b.add(180, 72, 30, plate(QCoreApplication::translate("SkinCatalogue", "开机设置"), PlateLook::Normal, 13));
+    b.add(181, 72, 30, plate(QCoreApplication::translate("SkinCatalogue", "开机设置"), PlateLook::Pressed, 13));
+    b.add(188, 71, 22, plate(QCoreApplication::translate("Layout", "Reset"), PlateLook::Normal));
+    b.add(189, 71, 22, plate(QCoreApplication::translate("Layout", "Reset"), PlateLook::Pressed));
+    b.add(190, 71, 22, plate(QCoreApplication::translate("Layout", "Bypass"), PlateLook::Normal));
+    b.add(191, 71, 22, plate(QCoreApplication::translate("Layout", "Bypass"), PlateLook::Engaged));
+    b.add(284, 71, 22, plate(QCoreApplication::translate("Layout", "Mode Copy"), PlateLook::Normal));
+    b.add(285, 71, 22, plate(QCoreApplication::translate("Layout", "Mode Copy"), PlateLook::Pressed));
+    b.add(314, 71, 22, plate(QCoreApplication::translate("Layout", "Mic Copy"), PlateLook::Pressed));
+    b.add(315, 71, 22, plate(QCoreApplication::translate("Layout", "Mic Copy"), PlateLook::Normal));
+    b.add(280, 38, 22, plate(QCoreApplication::translate("Layout", "Disc"), PlateLook::Normal, 10));
+    b.add(281, 38, 22, plate(QCoreApplication::translate("Layout", "Disc"), PlateLook::ActiveMagenta, 10));
+    b.add(282, 38, 22, plate(QCoreApplication::translate("Layout", "Sing"), PlateLook::Normal, 10));
+    b.add(283, 38, 22, plate(QCoreApplication::translate("Layout", "Sing"), PlateLook::Active, 10));
+    b.add(296, 38, 22, plate(QCoreApplication::translate("Layout", "Auto"), PlateLook::Normal, 10));
+    b.add(297, 38, 22, plate(QCoreApplication::translate("Layout", "Auto"), PlateLook::Active, 10));
+    b.add(298, 38, 22, plate(QCoreApplication::translate("Layout", "Manual"), PlateLook::Normal, 10));
+    b.add(299, 38, 22, plate(QCoreApplication::translate("Layout", "Manual"), PlateLook::Active, 10));
     // The effect view buttons show their second image (the even id) while their view is on.
-    const char* views[] = {"Rev EQ", "Echo EQ", "Eff EQ"};
+    const char* views[] = {QT_TRANSLATE_NOOP("Layout", "Rev EQ"), QT_TRANSLATE_NOOP("Layout", "Echo EQ"),
+                           QT_TRANSLATE_NOOP("Layout", "Eff EQ")};
     for (int i = 0; i < 3; ++i) {
-        b.add(286 + 2 * i, 72, 31, plate(QString::fromLatin1(views[i]), PlateLook::Active, 12));
-        b.add(287 + 2 * i, 72, 31, plate(QString::fromLatin1(views[i]), PlateLook::Normal, 12));
+        b.add(286 + 2 * i, 72, 31, plate(QCoreApplication::translate("Layout", views[i]), PlateLook::Active, 12));
+        b.add(287 + 2 * i, 72, 31, plate(QCoreApplication::translate("Layout", views[i]), PlateLook::Normal, 12));
     }
-    b.add(312, 67, 29, plate(QStringLiteral("Profession"), PlateLook::Normal));
-    b.add(313, 67, 29, plate(QStringLiteral("Profession"), PlateLook::Active));
-    b.add(317, 67, 29, plate(QStringLiteral("Profession"), PlateLook::Grey));
-    b.add(389, 71, 22, plate(QStringLiteral("Recall"), PlateLook::Normal));
-    b.add(390, 71, 22, plate(QStringLiteral("Recall"), PlateLook::Pressed));
-    b.add(391, 71, 22, plate(QStringLiteral("Save"), PlateLook::Normal));
-    b.add(392, 71, 22, plate(QStringLiteral("Save"), PlateLook::Pressed));
-    b.add(393, 71, 22, plate(QStringLiteral("Save"), PlateLook::Highlight));
+    b.add(312, 67, 29, plate(QCoreApplication::translate("Layout", "Profession"), PlateLook::Normal));
+    b.add(313, 67, 29, plate(QCoreApplication::translate("Layout", "Profession"), PlateLook::Active));
+    b.add(317, 67, 29, plate(QCoreApplication::translate("Layout", "Profession"), PlateLook::Grey));
+    b.add(389, 71, 22, plate(QCoreApplication::translate("Layout", "Recall"), PlateLook::Normal));
+    b.add(390, 71, 22, plate(QCoreApplication::translate("Layout", "Recall"), PlateLook::Pressed));
+    b.add(391, 71, 22, plate(QCoreApplication::translate("Layout", "Save"), PlateLook::Normal));
+    b.add(392, 71, 22, plate(QCoreApplication::translate("Layout", "Save"), PlateLook::Pressed));
+    b.add(393, 71, 22, plate(QCoreApplication::translate("Layout", "Save"), PlateLook::Highlight));
 
     for (int k = -5; k <= 5; ++k) {
-        const QString text = QStringLiteral("Key: %1").arg(k > 0 ? QStringLiteral("+%1").arg(k) : QString::number(k));
+        const QString text = QCoreApplication::translate("ControlAccessibility", "Key: %1")
+                                 .arg(k > 0 ? QStringLiteral("+%1").arg(k) : QString::number(k));
         b.add(245 + k, 58, 22, [text](QPainter& p, const QRectF& r) { drawLcd(p, r, text); });
     }
 
@@ -297,13 +307,14 @@ void addButtons(Builder& b)
     b.add(218, 16, 16, [](QPainter& p, const QRectF& r) { drawOptionDot(p, r, false); });
     b.add(219, 16, 16, [](QPainter& p, const QRectF& r) { drawOptionDot(p, r, true); });
     b.add(359, 102, 27, [](QPainter& p, const QRectF& r) {
-        drawLinkIndicator(p, r, false, pal::red.darker(130), QStringLiteral("Offline Mode"));
+        drawLinkIndicator(p, r, false, pal::red.darker(130),
+                          QCoreApplication::translate("ControlAccessibility", "Offline Mode"));
     });
     b.add(361, 102, 27, [](QPainter& p, const QRectF& r) {
-        drawLinkIndicator(p, r, true, pal::amber, QStringLiteral("Searching..."));
+        drawLinkIndicator(p, r, true, pal::amber, QCoreApplication::translate("ControlAccessibility", "Searching..."));
     });
     b.add(362, 102, 27, [](QPainter& p, const QRectF& r) {
-        drawLinkIndicator(p, r, true, pal::green, QStringLiteral("Online"));
+        drawLinkIndicator(p, r, true, pal::green, QCoreApplication::translate("ControlAccessibility", "Online"));
     });
     b.add(110, 100, 30, [](QPainter& p, const QRectF& r) { drawLogo(p, r); });
 }
@@ -312,7 +323,7 @@ void addGraph(Builder& b)
 {
     b.add(303, 1000, 400, [](QPainter& p, const QRectF& r) { drawGraphPanel(p, r); });
     b.add(226, 252, 45, [](QPainter& p, const QRectF& r) {
-        drawOverlayText(p, r, QStringLiteral("EQ BYPASS"), pal::amber);
+        drawOverlayText(p, r, QCoreApplication::translate("SkinCatalogue", "EQ BYPASS"), pal::amber);
     });
     b.add(279, 12, 12, [](QPainter& p, const QRectF& r) { drawDot(p, r, pal::greyLo, pal::grey); });
     b.add(388, 12, 12, [](QPainter& p, const QRectF& r) { drawDot(p, r, pal::greyLo, pal::grey); });

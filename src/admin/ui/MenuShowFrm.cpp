@@ -4,6 +4,7 @@
 
 #include "ui_MenuShowFrm.h"
 
+#include <QCoreApplication>
 #include <QListWidget>
 #include <QPushButton>
 
@@ -30,7 +31,7 @@ MenuShowFrm::MenuShowFrm(const NameCatalogue& catalogue, MenuFlags& menuFlags, H
     setFixedSize(size());
     setWindowIcon(MenuShowIcon());
     ui_->List1->setAccessibleDescription(ui_->Label1->text());
-    ui_->Line1->setAccessibleName(QStringLiteral("分隔线"));
+    ui_->Line1->setAccessibleName(QCoreApplication::translate("MenuShowFrm", "分隔线"));
     const std::array<QPushButton*, kPageCount> buttons = {ui_->Command4_0, ui_->Command4_1, ui_->Command4_2,
                                                           ui_->Command4_3, ui_->Command4_4, ui_->Command4_5,
                                                           ui_->Command4_6, ui_->Command4_7, ui_->Command4_8,
@@ -71,7 +72,9 @@ void MenuShowFrm::FillList(int page)
     const QList<CatalogueEntry>& entries = catalogue_.groups[g];
     const int count = catalogue_.CatalogueCount[g];
     for (int j = 0; j < count && j < kMenuEntryCount; ++j) {
-        auto* item = new QListWidgetItem(entries.at(j).name, list);
+        // The catalogue keeps the system's own names (scripts/layout-texts lists them).
+        auto* item = new QListWidgetItem(
+            QCoreApplication::translate("NameCatalogue", entries.at(j).name.toUtf8().constData()), list);
         item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
         item->setCheckState(menuFlags_[static_cast<std::size_t>(j)][g] == 0 ? Qt::Checked : Qt::Unchecked);
     }

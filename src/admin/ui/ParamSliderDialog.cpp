@@ -4,6 +4,8 @@
 #include "editor/StoreValue.h"
 #include "model/ParamStore.h"
 
+#include <QCoreApplication>
+
 namespace vt {
 
 ParamSliderDialog::ParamSliderDialog(const QString& window, const QString& caption, int count,
@@ -23,7 +25,7 @@ ParamSliderDialog::ParamSliderDialog(const QString& window, const QString& capti
         s->setAddr(address);
         if (IsValidAddress(address))
             s->setValue(common[address].value);
-        accessible.append({s, names.value(i)});
+        accessible.append({s, QCoreApplication::translate("ParamSliderDialog", names.value(i).toUtf8().constData())});
         connect(s, &MScrollBar::Scroll, this, [this, i] { MyScrollBar_Scroll(i); });
     }
     nameControls(accessible);

@@ -8,6 +8,7 @@
 #include "model/ParamStore.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -23,14 +24,15 @@ namespace {
 constexpr int kLockDigits = 4;
 constexpr int kAdminDigits = 6;
 
-const QString kOnlineFirst = QStringLiteral("Please get your device online first.");
-const QString kDigitsOnly = QStringLiteral("Your password must contain numeric characters 0-9.");
-const QString kWrongPassword = QStringLiteral("Wrong password!");
-const QString kChangeFailed = QStringLiteral("Password change failed.");
+const QString kOnlineFirst = QString::fromUtf8(QT_TRANSLATE_NOOP("Messages", "Please get your device online first."));
+const QString kDigitsOnly
+    = QString::fromUtf8(QT_TRANSLATE_NOOP("Messages", "Your password must contain numeric characters 0-9."));
+const QString kWrongPassword = QString::fromUtf8(QT_TRANSLATE_NOOP("Messages", "Wrong password!"));
+const QString kChangeFailed = QString::fromUtf8(QT_TRANSLATE_NOOP("Messages", "Password change failed."));
 
 QString DigitCountText(int digits)
 {
-    return QStringLiteral("Please enter %1 digits!").arg(digits);
+    return QCoreApplication::translate("Messages", "Please enter %1 digits!").arg(digits);
 }
 
 template <typename T>
@@ -50,7 +52,7 @@ QLineEdit* PasswordField(QWidget* parent, const char* name, int maxLength)
 
 QLabel* Caption(QWidget* parent, const char* name, const char* text, QLineEdit* buddy = nullptr)
 {
-    auto* label = Named(new QLabel(QString::fromLatin1(text), parent), name);
+    auto* label = Named(new QLabel(QCoreApplication::translate("frmAdministrator", text), parent), name);
     if (buddy) {
         label->setBuddy(buddy);
         buddy->setAccessibleName(label->text());  // a screen reader reads the caption beside it
@@ -66,7 +68,7 @@ frmAdministrator::frmAdministrator(AdminServices services, QWidget* parent)
     , services_(services)
 {
     setObjectName(QStringLiteral("frmAdministrator"));
-    setWindowTitle(QStringLiteral("Administrator Setting"));
+    setWindowTitle(QCoreApplication::translate("frmAdministrator", "Administrator Setting"));
 
     // The two switches, each behind its password: a table of their texts and names.
     struct SwitchBox {
@@ -83,43 +85,48 @@ frmAdministrator::frmAdministrator(AdminServices services, QWidget* parent)
     };
     const SwitchBox boxes[] = {
         {Frame5, Text8, Label3, Command4, Option1, {"Frame5", "Text8", "Label3", "Command4", "Option1"},
-         "Keyboard Auto-lock Setting: ", kLockDigits, "OK, verify the keyboard auto-lock password",
-         {"Unable", "Enable"}},
+            QT_TRANSLATE_NOOP("frmAdministrator", "Keyboard Auto-lock Setting: "), kLockDigits,
+            QT_TRANSLATE_NOOP("frmAdministrator", "OK, verify the keyboard auto-lock password"),
+            {QT_TRANSLATE_NOOP("frmAdministrator", "Unable"), QT_TRANSLATE_NOOP("frmAdministrator", "Enable")}},
         {Frame2, Text9, Label4, Command5, Option2, {"Frame2", "Text9", "Label4", "Command5", "Option2"},
-         "System authority Management: ", kAdminDigits, "OK, verify the administrator password", {"Guest", "Admin"}},
+            QT_TRANSLATE_NOOP("frmAdministrator", "System authority Management: "), kAdminDigits,
+            QT_TRANSLATE_NOOP("frmAdministrator", "OK, verify the administrator password"),
+            {QT_TRANSLATE_NOOP("frmAdministrator", "Guest"), QT_TRANSLATE_NOOP("frmAdministrator", "Admin")}},
     };
     for (const SwitchBox& b : boxes) {
-        b.frame = Named(new QGroupBox(QString::fromLatin1(b.title), this), b.names[0]);
+        b.frame = Named(new QGroupBox(QCoreApplication::translate("frmAdministrator", b.title), this), b.names[0]);
         b.field = PasswordField(b.frame, b.names[1], b.digits);
-        b.label = Caption(b.frame, b.names[2], "Password:", b.field);
-        b.ok = Named(new QPushButton(QStringLiteral("OK"), b.frame), b.names[3]);
-        b.ok->setAccessibleName(QString::fromLatin1(b.okName));
+        b.label = Caption(b.frame, b.names[2], QT_TRANSLATE_NOOP("frmAdministrator", "Password:"), b.field);
+        b.ok = Named(new QPushButton(QCoreApplication::translate("frmAdministrator", "OK"), b.frame), b.names[3]);
+        b.ok->setAccessibleName(QCoreApplication::translate("frmAdministrator", b.okName));
         auto* grid = new QGridLayout(b.frame);
         grid->addWidget(b.label, 0, 0);
         grid->addWidget(b.field, 0, 1);
         grid->addWidget(b.ok, 0, 2);
         for (int k = 0; k < 2; ++k) {
             QRadioButton*& option = b.options[static_cast<std::size_t>(k)];
-            option = new QRadioButton(QString::fromLatin1(b.optionTexts[k]), b.frame);
+            option = new QRadioButton(QCoreApplication::translate("frmAdministrator", b.optionTexts[k]), b.frame);
             option->setObjectName(QStringLiteral("%1_%2").arg(QLatin1String(b.names[4])).arg(k));
             grid->addWidget(option, 1, 1 + k);
         }
     }
 
     // Changing either password.
-    Frame3 = Named(new QGroupBox(QStringLiteral("Change password: "), this), "Frame3");
+    Frame3 = Named(new QGroupBox(QCoreApplication::translate("frmAdministrator", "Change password: "), this), "Frame3");
     Text2 = PasswordField(Frame3, "Text2", kAdminDigits);
     Text3 = PasswordField(Frame3, "Text3", kAdminDigits);
     Text4 = PasswordField(Frame3, "Text4", kAdminDigits);
     Text5 = PasswordField(Frame3, "Text5", kLockDigits);
     Text6 = PasswordField(Frame3, "Text6", kLockDigits);
     Text7 = PasswordField(Frame3, "Text7", kLockDigits);
-    Label5 = Caption(Frame3, "Label5", "Authority Management:");
-    Label9 = Caption(Frame3, "Label9", "Keyboard Auto-lock:");
-    Command6 = Named(new QPushButton(QStringLiteral("OK"), Frame3), "Command6");
-    Command6->setAccessibleName(QStringLiteral("OK, change the administrator password"));
-    Command7 = Named(new QPushButton(QStringLiteral("OK"), Frame3), "Command7");
-    Command7->setAccessibleName(QStringLiteral("OK, change the keyboard auto-lock password"));
+    Label5 = Caption(Frame3, "Label5", QT_TRANSLATE_NOOP("frmAdministrator", "Authority Management:"));
+    Label9 = Caption(Frame3, "Label9", QT_TRANSLATE_NOOP("frmAdministrator", "Keyboard Auto-lock:"));
+    Command6 = Named(new QPushButton(QCoreApplication::translate("frmAdministrator", "OK"), Frame3), "Command6");
+    Command6->setAccessibleName(
+        QCoreApplication::translate("frmAdministrator", "OK, change the administrator password"));
+    Command7 = Named(new QPushButton(QCoreApplication::translate("frmAdministrator", "OK"), Frame3), "Command7");
+    Command7->setAccessibleName(
+        QCoreApplication::translate("frmAdministrator", "OK, change the keyboard auto-lock password"));
     auto* changes = new QGridLayout(Frame3);
     changes->setHorizontalSpacing(10);
     changes->addWidget(Label5, 0, 0, 1, 2);
@@ -132,9 +139,9 @@ frmAdministrator::frmAdministrator(AdminServices services, QWidget* parent)
         QLineEdit* right;
     };
     const Row rows[] = {
-        {"Label6", "Label10", "Old Password:", Text2, Text5},
-        {"Label7", "Label11", "New Password:", Text3, Text6},
-        {"Label8", "Label12", "Confirm Password:", Text4, Text7},
+        {"Label6", "Label10", QT_TRANSLATE_NOOP("frmAdministrator", "Old Password:"), Text2, Text5},
+        {"Label7", "Label11", QT_TRANSLATE_NOOP("frmAdministrator", "New Password:"), Text3, Text6},
+        {"Label8", "Label12", QT_TRANSLATE_NOOP("frmAdministrator", "Confirm Password:"), Text4, Text7},
     };
     int r = 1;
     for (const Row& row : rows) {
@@ -146,9 +153,10 @@ frmAdministrator::frmAdministrator(AdminServices services, QWidget* parent)
     }
     // The two fields of a row read the same caption: tell them apart for screen readers.
     for (QLineEdit* f : {Text2, Text3, Text4})
-        f->setAccessibleName(QStringLiteral("Administrator ") + f->accessibleName());
+        f->setAccessibleName(QCoreApplication::translate("frmAdministrator", "Administrator ") + f->accessibleName());
     for (QLineEdit* f : {Text5, Text6, Text7})
-        f->setAccessibleName(QStringLiteral("Keyboard auto-lock ") + f->accessibleName());
+        f->setAccessibleName(
+            QCoreApplication::translate("frmAdministrator", "Keyboard auto-lock ") + f->accessibleName());
     changes->addWidget(Command6, r, 1);
     changes->addWidget(Command7, r, 4);
     changes->setColumnMinimumWidth(2, 16);
@@ -297,12 +305,15 @@ void frmAdministrator::change(const std::array<QLineEdit*, 3>& fields, int digit
         return;
     }
     const auto [oldField, newField, confirmField] = fields;
-    if (!checkDigits(oldField, digits, QStringLiteral("Please enter old password."))
-        || !checkDigits(newField, digits, QStringLiteral("Please enter your new password."))
-        || !checkDigits(confirmField, digits, QStringLiteral("Please confirm your new password!")))
+    if (!checkDigits(oldField, digits, QCoreApplication::translate("Messages", "Please enter old password."))
+        || !checkDigits(newField, digits, QCoreApplication::translate("Messages", "Please enter your new password."))
+        || !checkDigits(
+            confirmField, digits, QCoreApplication::translate("Messages", "Please confirm your new password!")))
         return;
     if (confirmField->text() != newField->text()) {
-        warnAndFocus(QStringLiteral("Sorry! The password you confirmed is different to your new password!"), newField);
+        warnAndFocus(QCoreApplication::translate(
+                         "Messages", "Sorry! The password you confirmed is different to your new password!"),
+            newField);
         return;
     }
     services_.store.DigitsToBuffer(oldField->text(), 0);
@@ -324,12 +335,14 @@ void frmAdministrator::change(const std::array<QLineEdit*, 3>& fields, int digit
 
 void frmAdministrator::Command6_Click()
 {
-    change({Text2, Text3, Text4}, kAdminDigits, PasswordAdmin, QStringLiteral("密码修改成功！"));
+    change({Text2, Text3, Text4}, kAdminDigits, PasswordAdmin,
+           QCoreApplication::translate("Messages", "密码修改成功！"));
 }
 
 void frmAdministrator::Command7_Click()
 {
-    change({Text5, Text6, Text7}, kLockDigits, PasswordKeyboard, QStringLiteral("Password is changed."));
+    change({Text5, Text6, Text7}, kLockDigits, PasswordKeyboard,
+           QCoreApplication::translate("Messages", "Password is changed."));
 }
 
 void frmAdministrator::writeSwitch(int address, int value)

@@ -6,6 +6,8 @@
 #include "link/LinkSession.h"
 #include "model/ParamStore.h"
 
+#include <QCoreApplication>
+
 namespace vt {
 namespace {
 
@@ -13,9 +15,14 @@ namespace {
 constexpr int kLimitedOffset = 3;
 
 // Names for screen readers and automation: the row and column the background shows.
-const char* const kSliderNames[] = {"MUSIC Max Volume", "MIC Max Volume",  "EFF Max Volume",
-                                    "MUSIC Init Volume", "MIC Init Volume", "EFF Init Volume"};
-const char* const kListNames[] = {"Init Mode", "Music EX"};
+const char* const kSliderNames[] = {QT_TRANSLATE_NOOP("frmDeviceSetting", "MUSIC Max Volume"),
+                                    QT_TRANSLATE_NOOP("frmDeviceSetting", "MIC Max Volume"),
+                                    QT_TRANSLATE_NOOP("frmDeviceSetting", "EFF Max Volume"),
+                                    QT_TRANSLATE_NOOP("frmDeviceSetting", "MUSIC Init Volume"),
+                                    QT_TRANSLATE_NOOP("frmDeviceSetting", "MIC Init Volume"),
+                                    QT_TRANSLATE_NOOP("frmDeviceSetting", "EFF Init Volume")};
+const char* const kListNames[] = {QT_TRANSLATE_NOOP("frmDeviceSetting", "Init Mode"),
+                                  QT_TRANSLATE_NOOP("frmDeviceSetting", "Music EX")};
 
 int ListAddress(const MComboBox* list)
 {
@@ -31,7 +38,7 @@ int ListAddress(const MComboBox* list)
 frmDeviceSetting::frmDeviceSetting(AdminServices services, QWidget* parent)
     : SkinnedDialog(QStringLiteral("frmDeviceSetting"), services, {}, parent)
 {
-    setWindowTitle(QStringLiteral("Device Setting"));
+    setWindowTitle(QCoreApplication::translate("frmDeviceSetting", "Device Setting"));
     QList<QPair<SkinnedControl*, QString>> names;
     for (std::size_t i = 0; i < MyScrollBar.size(); ++i) {
         MScrollBar* s = slider(QStringLiteral("MyScrollBar"), static_cast<int>(i));
@@ -39,7 +46,7 @@ frmDeviceSetting::frmDeviceSetting(AdminServices services, QWidget* parent)
         if (!s)
             continue;
         s->setAddr(AddressFromTag(s->property("Tag").toString()));
-        names.append({s, QLatin1String(kSliderNames[i])});
+        names.append({s, QCoreApplication::translate("frmDeviceSetting", kSliderNames[i])});
         connect(s, &MScrollBar::Scroll, this, [this, i] { MyScrollBar_Scroll(static_cast<int>(i)); });
     }
     for (std::size_t i = 0; i < MComboBox1.size(); ++i) {
@@ -48,7 +55,7 @@ frmDeviceSetting::frmDeviceSetting(AdminServices services, QWidget* parent)
         if (!l)
             continue;
         l->setAddr(ListAddress(l));
-        names.append({l, QLatin1String(kListNames[i])});
+        names.append({l, QCoreApplication::translate("frmDeviceSetting", kListNames[i])});
         connect(l, &MComboBox::Click, this, [this, i](int entry) { MComboBox1_Click(static_cast<int>(i), entry); });
     }
     nameControls(names);

@@ -1,5 +1,6 @@
 #include "admin/ui/frmRec.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <QPen>
 #include <QtMath>
@@ -7,19 +8,28 @@
 namespace vt {
 namespace {
 
-const QStringList kMixNames = {
-    QStringLiteral("music L"), QStringLiteral("music R"), QStringLiteral("microphone"), QStringLiteral("echo L"),
-    QStringLiteral("echo R"),  QStringLiteral("reverb L"), QStringLiteral("reverb R"),
+// What a screen reader says for each slider ("ParamSliderDialog" translates them).
+const char* const kMixNames[] = {
+    QT_TRANSLATE_NOOP("ParamSliderDialog", "music L"),
+    QT_TRANSLATE_NOOP("ParamSliderDialog", "music R"),
+    QT_TRANSLATE_NOOP("ParamSliderDialog", "microphone"),
+    QT_TRANSLATE_NOOP("ParamSliderDialog", "echo L"),
+    QT_TRANSLATE_NOOP("ParamSliderDialog", "echo R"),
+    QT_TRANSLATE_NOOP("ParamSliderDialog", "reverb L"),
+    QT_TRANSLATE_NOOP("ParamSliderDialog", "reverb R"),
 };
 
 QStringList SliderNames()
 {
     QStringList names;
     for (const char* side : {"REC.L", "REC.R"})
-        for (const QString& mix : kMixNames)
-            names << QStringLiteral("%1 %2").arg(QLatin1String(side), mix);
-    names << QStringLiteral("REC.L output level") << QStringLiteral("REC.R output level");
-    names << QStringLiteral("REC.L spare") << QStringLiteral("REC.R spare");
+        for (const char* mix : kMixNames)
+            names << QStringLiteral("%1 %2").arg(
+                QLatin1String(side), QCoreApplication::translate("ParamSliderDialog", mix));
+    names << QCoreApplication::translate("ParamSliderDialog", "REC.L output level")
+          << QCoreApplication::translate("ParamSliderDialog", "REC.R output level");
+    names << QCoreApplication::translate("ParamSliderDialog", "REC.L spare")
+          << QCoreApplication::translate("ParamSliderDialog", "REC.R spare");
     return names;
 }
 
@@ -33,8 +43,9 @@ const QColor kMarkColour(143, 149, 158);
 } // namespace
 
 frmRec::frmRec(AdminServices services, QWidget* parent)
-    : ParamSliderDialog(QStringLiteral("frmRec"), QStringLiteral("录音调节"), kSliderCount, SliderNames(), services,
-                        [this](QPainter& p) { paintKnobArcs(p); }, parent)
+    : ParamSliderDialog(
+        QStringLiteral("frmRec"), QCoreApplication::translate("frmRec", "录音调节"), kSliderCount, SliderNames(),
+        services, [this](QPainter& p) { paintKnobArcs(p); }, parent)
 {
 }
 

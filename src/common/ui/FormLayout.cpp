@@ -12,6 +12,8 @@
 #include <QRadioButton>
 #include <QSet>
 
+#include "common/LayoutText.h"
+
 namespace vt {
 namespace {
 
@@ -121,11 +123,15 @@ bool ReadEntry(const QJsonObject& o, const QString& where, const FormLayout& sof
 QWidget* MakeStandard(const FormEntry& e, QWidget* parent)
 {
     switch (e.kind) {
-    case FormKind::Group: return new QGroupBox(e.text, parent);
-    case FormKind::Label: return new QLabel(e.text, parent);
+    case FormKind::Group:
+        return new QGroupBox(LayoutText(e.text), parent);
+    case FormKind::Label:
+        return new QLabel(LayoutText(e.text), parent);
     case FormKind::List: return new QComboBox(parent);
-    case FormKind::Button: return new QPushButton(e.text, parent);
-    case FormKind::Option: return new QRadioButton(e.text, parent);
+    case FormKind::Button:
+        return new QPushButton(LayoutText(e.text), parent);
+    case FormKind::Option:
+        return new QRadioButton(LayoutText(e.text), parent);
     case FormKind::Text: {
         auto* box = new QLineEdit(parent);
         if (e.maxLength > 0)
@@ -190,7 +196,7 @@ bool ReadFormLayout(const QString& window, FormLayout* layout, QString* error)
 QHash<QString, QWidget*> BuildForm(const FormLayout& layout, QWidget* window, const FormCustomFactory& makeCustom)
 {
     QHash<QString, QWidget*> made;
-    window->setWindowTitle(layout.caption);
+    window->setWindowTitle(LayoutText(layout.caption));
     window->setFixedSize(layout.size);
     for (const FormEntry& e : layout.entries) {
         QWidget* parent = e.parent.isEmpty() ? window : made.value(e.parent, window);
@@ -200,7 +206,7 @@ QHash<QString, QWidget*> BuildForm(const FormLayout& layout, QWidget* window, co
         w->setObjectName(e.name);
         w->setGeometry(e.rect);
         if (!e.text.isEmpty())
-            w->setAccessibleName(e.text);
+            w->setAccessibleName(LayoutText(e.text));
         made.insert(e.name, w);
     }
     // A list or a text box is named by the label beside it.
@@ -211,8 +217,8 @@ QHash<QString, QWidget*> BuildForm(const FormLayout& layout, QWidget* window, co
         QWidget* buddy = made.value(e.buddy);
         if (label && buddy) {
             label->setBuddy(buddy);
-            QString name = e.text.trimmed();
-            if (name.endsWith(QLatin1Char(':')))
+            QString name = LayoutText(e.text).trimmed();
+            if (name.endsWith(QLatin1Char(':')) || name.endsWith(QChar(0xFF1A))) // or the full-width colon
                 name.chop(1);
             buddy->setAccessibleName(name.trimmed());
         }

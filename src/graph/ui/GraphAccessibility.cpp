@@ -8,6 +8,7 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 
+#include <QCoreApplication>
 #include <algorithm>
 
 namespace vt {
@@ -18,9 +19,12 @@ const char kLastDescription[] = "vtAccessibleDescription";
 QString BandName(const BandSlot& b, int slot)
 {
     switch (b.kind) {
-    case KindHighPass: return QStringLiteral("Hi-Pass");
-    case KindLowPass: return QStringLiteral("Low-Pass");
-    default: return QStringLiteral("EQ%1").arg(slot + 1);
+    case KindHighPass:
+        return QCoreApplication::translate("ResponseGraph", "Hi-Pass");
+    case KindLowPass:
+        return QCoreApplication::translate("ResponseGraph", "Low-Pass");
+    default:
+        return QCoreApplication::translate("ResponseGraph", "EQ%1").arg(slot + 1);
     }
 }
 
@@ -38,7 +42,7 @@ public:
     QString text(QAccessible::Text t) const override
     {
         if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
-            return QStringLiteral("Response graph");
+            return QCoreApplication::translate("ResponseGraph", "Response graph");
         if (t == QAccessible::Description)
             return SelectedBandDescription(*static_cast<const ResponseGraph*>(widget()));
         return QAccessibleWidget::text(t);
@@ -56,14 +60,14 @@ QString SelectedBandDescription(const ResponseGraph& graph)
     QString text = BandName(b, k) + QStringLiteral(": ") + HzText(b.freqIndex);
     if (!b.isFilter()) {
         const int q = std::clamp(b.filterType != 0 ? b.sqIndex : b.qIndex, 0, kQCount - 1);
-        text += QStringLiteral(", %1 dB, Q %2").arg(GainText(b.gainOrType), QText(q));
+        text += QCoreApplication::translate("ResponseGraph", ", %1 dB, Q %2").arg(GainText(b.gainOrType), QText(q));
     }
     if (b.bandOff)
-        text += QStringLiteral(", bypassed");
+        text += QCoreApplication::translate("ResponseGraph", ", bypassed");
     if (b.hidden)
-        text += QStringLiteral(", hidden");
+        text += QCoreApplication::translate("ResponseGraph", ", hidden");
     if (graph.GraphLocked())
-        text += QStringLiteral(", locked");
+        text += QCoreApplication::translate("ResponseGraph", ", locked");
     return SpokenNumbers(text);
 }
 

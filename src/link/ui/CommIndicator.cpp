@@ -6,6 +6,7 @@
 #include "ui_CommIndicator.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -16,6 +17,28 @@
 #include <QTimer>
 
 namespace vt {
+
+QString CommIndicator::ShownLogText(QString text)
+{
+    // The log's fixed words, as the link writes them. The file keeps them so (the same log
+    // whichever language the editor ran in); the window shows them in the user's language.
+    static const char* const kPhrases[] = {
+        QT_TRANSLATE_NOOP("CommLog", "联机查找: 发送(FE FA 23 23 23 0F + 'ZEL_CTRL' + 21)到USB"),
+        QT_TRANSLATE_NOOP("CommLog", "发送同步字FF"),
+        QT_TRANSLATE_NOOP("CommLog", "已进入联机！"),
+        QT_TRANSLATE_NOOP("CommLog", "数据校验失败！"),
+        QT_TRANSLATE_NOOP("CommLog", "Read incomplete: "),
+        QT_TRANSLATE_NOOP("CommLog", "发送: "),
+        QT_TRANSLATE_NOOP("CommLog", "接收: "),
+    };
+    for (const char* phrase : kPhrases) {
+        const QString source = QString::fromUtf8(phrase);
+        const QString shown = QCoreApplication::translate("CommLog", phrase);
+        if (shown != source)
+            text.replace(source, shown);
+    }
+    return text;
+}
 
 CommIndicator::CommIndicator(CommLog& log, QString logFile, QWidget* parent)
     // A tool window of the frame: sizable, no minimise or maximise box, not in the task bar.
@@ -72,10 +95,10 @@ void CommIndicator::Timer1_Timer()
     const QString& text = log_.text();
     QTextCursor cursor(box->document());
     if (text.size() < shownLength_) {
-        box->setPlainText(text);
+        box->setPlainText(ShownLogText(text));
     } else {
         cursor.movePosition(QTextCursor::End);
-        cursor.insertText(text.mid(shownLength_));
+        cursor.insertText(ShownLogText(text.mid(shownLength_)));
     }
     cursor.movePosition(QTextCursor::End);
     box->setTextCursor(cursor);

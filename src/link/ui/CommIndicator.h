@@ -34,6 +34,9 @@ public:
     static constexpr qint64 kMaxLogFileBytes = 4 << 20;
     // The previous log file beside logFile.
     static QString PreviousLogFile(const QString& logFile);
+    // The log's text as the window shows it: its fixed words in the user's language (every
+    // piece the link adds holds them whole, so a piece is translated on its own).
+    static QString ShownLogText(QString text);
 
     // Opening the window switches the log on and deletes an existing logFile (and the
     // previous one). The file is written only as a regular file of its own, never through

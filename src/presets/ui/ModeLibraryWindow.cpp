@@ -11,6 +11,7 @@
 
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QPushButton>
 #include <QScreen>
@@ -103,7 +104,7 @@ ModeLibraryWindow* ModeLibraryWindow::OpenOrRaise(QPointer<ModeLibraryWindow>& o
 void ModeLibraryWindow::Form_Load()
 {
     for (int mode = 1; mode <= kListedModes; ++mode)
-        Combo1->addItem(QStringLiteral("Mode %1").arg(mode));
+        Combo1->addItem(QCoreApplication::translate("ModeLibraryWindow", "Mode %1").arg(mode));
     // The 11th mode is not offered: then nothing is selected and the user chooses, so that
     // nothing is recalled or overwritten by a guess.
     const int current = services_.store.state.currentMode;

@@ -1,5 +1,6 @@
 #include "presets/ui/QtPresetDialogs.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
 
 namespace vt {
@@ -7,21 +8,23 @@ namespace {
 
 QString Filter(const QString& extension)
 {
-    return QStringLiteral("KTV files (*%1)").arg(extension);
+    return QCoreApplication::translate("QtPresetDialogs", "KTV files (*%1)").arg(extension);
 }
 
 } // namespace
 
 QString QtPresetDialogs::BrowsePresetFile(const QString& extension)
 {
-    return QFileDialog::getOpenFileName(parent_, QStringLiteral("Browse Preset file"), folder_, Filter(extension));
+    return QFileDialog::getOpenFileName(
+        parent_, QCoreApplication::translate("QtPresetDialogs", "Browse Preset file"), folder_, Filter(extension));
 }
 
 QString QtPresetDialogs::AskPresetFileName(const QString& extension)
 {
     // The dialog asks before overwriting an existing file; it knows the extension, so a
     // name typed without it is asked about as the file it will be ("venue" as "venue.VT").
-    QFileDialog dialog(parent_, QStringLiteral("Save Preset file"), folder_, Filter(extension));
+    QFileDialog dialog(
+        parent_, QCoreApplication::translate("QtPresetDialogs", "Save Preset file"), folder_, Filter(extension));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setDefaultSuffix(extension.startsWith(QLatin1Char('.')) ? extension.mid(1) : extension);
