@@ -132,6 +132,7 @@ int main(int argc, char** argv)
 
     auto store = storeAhead.get();
     vt::SkinImages skin;
+    skin.SetLanguage(language);
     skin.LoadSkinImages();
     if (!ahead.skinAhead)
         skin.DecodeOnDemandOnly();

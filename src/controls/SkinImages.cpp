@@ -21,6 +21,8 @@
 static void InitSkinResources()
 {
     Q_INIT_RESOURCE(veltrane_skin);
+    Q_INIT_RESOURCE(veltrane_skin_en);
+    Q_INIT_RESOURCE(veltrane_skin_zh_CN);
 }
 
 namespace vt {
@@ -67,6 +69,14 @@ void SkinImages::LoadSkinImages(qreal devicePixelRatio)
 
 SkinImages::Source SkinImages::source(int id) const
 {
+    // The language's own picture of an image with words, where it has one.
+    if (!language_.isEmpty()) {
+        const QString folder = QStringLiteral(":/skin/%1/").arg(language_);
+        if (highDensity_ && QFile::exists(folder + QStringLiteral("%1@2x.png").arg(id)))
+            return {folder + QStringLiteral("%1@2x.png").arg(id), 2.0};
+        if (QFile::exists(folder + QStringLiteral("%1.png").arg(id)))
+            return {folder + QStringLiteral("%1.png").arg(id), 1.0};
+    }
     if (highDensity_) {
         const QString dense = QStringLiteral(":/skin/%1@2x.png").arg(id);
         if (QFile::exists(dense))

@@ -32,6 +32,10 @@ public:
     SkinImages(const SkinImages&) = delete;
     SkinImages& operator=(const SkinImages&) = delete;
 
+    // The language whose words the images show ("en", "zh_CN"): its images with words are
+    // drawn in place of the plain ones. Set before LoadSkinImages; none: the system's own words.
+    void SetLanguage(const QString& language) { language_ = language; }
+
     // Chooses the density the first time (the "@2x" images when a screen of the running
     // application is of high density); later calls return at once.
     void LoadSkinImages();
@@ -70,6 +74,7 @@ private:
     bool loaded_ = false;
     bool workAhead_ = true;
     bool highDensity_ = false;
+    QString language_;
     // Decoded on first use; an id looked up and found without a resource stays null.
     mutable std::array<bool, kSkinSlotCount> decoded_{};
     mutable std::array<QImage, kSkinSlotCount> images_;
