@@ -23,6 +23,12 @@ InstallDir "$PROGRAMFILES64\${PRODUCT}"
 InstallDirRegKey HKLM "Software\${PRODUCT}" "InstallDir"
 BrandingText "${PRODUCT} ${VERSION}"
 
+; The installer speaks English or Simplified Chinese (chosen at its start, the system's language
+; first) and names its Start-menu entries in that language; the uninstaller speaks the language
+; the installer spoke, so that it finds the entries by their names.
+!define MUI_LANGDLL_REGISTRY_ROOT HKLM
+!define MUI_LANGDLL_REGISTRY_KEY "Software\${PRODUCT}"
+!define MUI_LANGDLL_REGISTRY_VALUENAME "Installer Language"
 !define MUI_ICON "${ICON}"
 !define MUI_UNICON "${ICON}"
 !define MUI_ABORTWARNING
@@ -33,17 +39,27 @@ BrandingText "${PRODUCT} ${VERSION}"
 !insertmacro MUI_UNPAGE_CONFIRM
 !insertmacro MUI_UNPAGE_INSTFILES
 !insertmacro MUI_LANGUAGE "English"
+!insertmacro MUI_LANGUAGE "SimpChinese"
+
+LangString ShortcutName ${LANG_ENGLISH} "${PRODUCT}"
+LangString ShortcutName ${LANG_SIMPCHINESE} "${PRODUCT} 音频处理器编辑器"
+LangString UninstallShortcutName ${LANG_ENGLISH} "Uninstall ${PRODUCT}"
+LangString UninstallShortcutName ${LANG_SIMPCHINESE} "卸载 ${PRODUCT}"
+LangString Needs64Bit ${LANG_ENGLISH} "${PRODUCT} needs 64-bit Windows."
+LangString Needs64Bit ${LANG_SIMPCHINESE} "${PRODUCT} 需要 64 位 Windows。"
 
 Function .onInit
   ${IfNot} ${RunningX64}
-    MessageBox MB_OK|MB_ICONSTOP "${PRODUCT} needs 64-bit Windows."
+    MessageBox MB_OK|MB_ICONSTOP "$(Needs64Bit)"
     Abort
   ${EndIf}
   SetRegView 64
+  !insertmacro MUI_LANGDLL_DISPLAY
 FunctionEnd
 
 Function un.onInit
   SetRegView 64
+  !insertmacro MUI_UNGETLANGUAGE
 FunctionEnd
 
 Section "Veltrane"
@@ -52,8 +68,8 @@ Section "Veltrane"
   SetOutPath "$INSTDIR"
   WriteUninstaller "$INSTDIR\uninstall.exe"
   CreateDirectory "$SMPROGRAMS\${PRODUCT}"
-  CreateShortcut "$SMPROGRAMS\${PRODUCT}\${PRODUCT}.lnk" "$INSTDIR\veltrane.exe"
-  CreateShortcut "$SMPROGRAMS\${PRODUCT}\Uninstall ${PRODUCT}.lnk" "$INSTDIR\uninstall.exe"
+  CreateShortcut "$SMPROGRAMS\${PRODUCT}\$(ShortcutName).lnk" "$INSTDIR\veltrane.exe"
+  CreateShortcut "$SMPROGRAMS\${PRODUCT}\$(UninstallShortcutName).lnk" "$INSTDIR\uninstall.exe"
   WriteRegStr HKLM "Software\${PRODUCT}" "InstallDir" "$INSTDIR"
   WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayName" "${PRODUCT}"
   WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayVersion" "${VERSION}"
@@ -70,8 +86,8 @@ SectionEnd
 ; files of their own keeps them.
 Section "Uninstall"
   SetShellVarContext all
-  Delete "$SMPROGRAMS\${PRODUCT}\${PRODUCT}.lnk"
-  Delete "$SMPROGRAMS\${PRODUCT}\Uninstall ${PRODUCT}.lnk"
+  Delete "$SMPROGRAMS\${PRODUCT}\$(ShortcutName).lnk"
+  Delete "$SMPROGRAMS\${PRODUCT}\$(UninstallShortcutName).lnk"
   RMDir "$SMPROGRAMS\${PRODUCT}"
   !include "${UNFILES}"
   Delete "$INSTDIR\uninstall.exe"
