@@ -1774,6 +1774,37 @@ Guests cannot save into a mode: save them as a preset file now?</translation>
     </message>
 </context>
 <context>
+    <name>PresetFile</name>
+    <message>
+        <source>Not a preset file: it has %1 bytes, a preset file has %2.</source>
+        <translation>Not a preset file: it has %1 bytes, a preset file has %2.</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2.</source>
+        <translation>Cannot write %1: %2.</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>Cannot write %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 is not a preset file: it is not a regular file.</source>
+        <translation>%1 is not a preset file: it is not a regular file.</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: %2</source>
+        <translation>Cannot open %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 is not a preset file: it has %2 bytes, a preset file has %3.</source>
+        <translation>%1 is not a preset file: it has %2 bytes, a preset file has %3.</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: %2</source>
+        <translation>Cannot read %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>QtPresetDialogs</name>
     <message>
         <source>KTV files (*%1)</source>

@@ -3,6 +3,7 @@
 #include "common/OutputTarget.h"
 #include "model/FieldRanges.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -75,9 +76,10 @@ QByteArray EncodePresetTable(const SlotTable& table)
 bool DecodePresetTable(const QByteArray& bytes, SlotTable& table, QString* error)
 {
     if (bytes.size() != kPresetFileSize) {
-        SetError(error, QStringLiteral("Not a preset file: it has %1 bytes, a preset file has %2.")
-                            .arg(bytes.size())
-                            .arg(kPresetFileSize));
+        SetError(error,
+                 QCoreApplication::translate("PresetFile", "Not a preset file: it has %1 bytes, a preset file has %2.")
+                     .arg(bytes.size())
+                     .arg(kPresetFileSize));
         return false;
     }
     const auto* p = reinterpret_cast<const uchar*>(bytes.constData());
@@ -95,17 +97,17 @@ bool WritePresetFile(const QString& path, const SlotTable& table, QString* error
     // Written beside the target and renamed over it, so a failed write never
     // leaves half a preset behind; what is not a regular file is never replaced.
     if (const QString refused = RefusedOutputTarget(path); !refused.isEmpty()) {
-        SetError(error, QStringLiteral("Cannot write %1: %2.").arg(path, refused));
+        SetError(error, QCoreApplication::translate("PresetFile", "Cannot write %1: %2.").arg(path, refused));
         return false;
     }
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
-        SetError(error, QStringLiteral("Cannot write %1: %2").arg(path, file.errorString()));
+        SetError(error, QCoreApplication::translate("PresetFile", "Cannot write %1: %2").arg(path, file.errorString()));
         return false;
     }
     const QByteArray bytes = EncodePresetTable(table);
     if (file.write(bytes) != bytes.size() || !file.commit()) {
-        SetError(error, QStringLiteral("Cannot write %1: %2").arg(path, file.errorString()));
+        SetError(error, QCoreApplication::translate("PresetFile", "Cannot write %1: %2").arg(path, file.errorString()));
         return false;
     }
     return true;
@@ -117,16 +119,18 @@ bool ReadPresetFile(const QString& path, SlotTable& table, QString* error)
     // nobody writes to waits forever.
     const QFileInfo info(path);
     if (info.exists() && !info.isFile()) {
-        SetError(error, QStringLiteral("%1 is not a preset file: it is not a regular file.").arg(path));
+        SetError(error, QCoreApplication::translate("PresetFile", "%1 is not a preset file: it is not a regular file.")
+                            .arg(path));
         return false;
     }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        SetError(error, QStringLiteral("Cannot open %1: %2").arg(path, file.errorString()));
+        SetError(error, QCoreApplication::translate("PresetFile", "Cannot open %1: %2").arg(path, file.errorString()));
         return false;
     }
     if (file.size() != kPresetFileSize) {
-        SetError(error, QStringLiteral("%1 is not a preset file: it has %2 bytes, a preset file has %3.")
+        SetError(error, QCoreApplication::translate("PresetFile",
+                                                    "%1 is not a preset file: it has %2 bytes, a preset file has %3.")
                             .arg(path)
                             .arg(file.size())
                             .arg(kPresetFileSize));
@@ -134,7 +138,7 @@ bool ReadPresetFile(const QString& path, SlotTable& table, QString* error)
     }
     const QByteArray bytes = file.readAll();
     if (bytes.size() != kPresetFileSize) {
-        SetError(error, QStringLiteral("Cannot read %1: %2").arg(path, file.errorString()));
+        SetError(error, QCoreApplication::translate("PresetFile", "Cannot read %1: %2").arg(path, file.errorString()));
         return false;
     }
     return DecodePresetTable(bytes, table, error);
