@@ -1315,6 +1315,18 @@ Guests cannot save into a mode: save them as a preset file now?</translation>
         <source>another program</source>
         <translation>another program</translation>
     </message>
+    <message>
+        <source>The processor answers the search but not the request to read %1.</source>
+        <translation>The processor answers the search but not the request to read %1.</translation>
+    </message>
+    <message>
+        <source> It went unanswered %1 times in a row: the processor may not know this request. The editor stops reading it and works offline.
+
+Try again?</source>
+        <translation> It went unanswered %1 times in a row: the processor may not know this request. The editor stops reading it and works offline.
+
+Try again?</translation>
+    </message>
 </context>
 <context>
     <name>ModeLibraryWindow</name>

@@ -1315,6 +1315,18 @@ Guests cannot save into a mode: save them as a preset file now?</source>
         <source>another program</source>
         <translation>另一个程序</translation>
     </message>
+    <message>
+        <source>The processor answers the search but not the request to read %1.</source>
+        <translation>处理器回应查找，但不回应读取 %1 的请求。</translation>
+    </message>
+    <message>
+        <source> It went unanswered %1 times in a row: the processor may not know this request. The editor stops reading it and works offline.
+
+Try again?</source>
+        <translation>该请求已连续 %1 次没有回应：处理器可能不支持此请求。编辑器停止读取并脱机工作。
+
+要重试吗？</translation>
+    </message>
 </context>
 <context>
     <name>ModeLibraryWindow</name>

@@ -7,6 +7,7 @@
 #include "link/UsbComm.h"
 #include "model/ParamStore.h"
 
+#include <QCoreApplication>
 #include <QTimer>
 
 namespace vt {
@@ -378,14 +379,15 @@ void LinkSession::StartSyncPoll()
 
 QString LinkSession::ReadsHeldNote(const QString& unanswered)
 {
-    return QStringLiteral("The processor answers the search but not the request to read %1.").arg(unanswered);
+    return QCoreApplication::translate("Messages", "The processor answers the search but not the request to read %1.")
+        .arg(unanswered);
 }
 
 QString LinkSession::ReadsHeldQuestion(const QString& unanswered)
 {
     return ReadsHeldNote(unanswered)
-        + QStringLiteral(" It went unanswered %1 times in a row: the processor may not know this request. "
-                         "The editor stops reading it and works offline.\n\nTry again?")
+        + QCoreApplication::translate("Messages", " It went unanswered %1 times in a row: the processor may not know "
+                                                  "this request. The editor stops reading it and works offline.\n\nTry again?")
               .arg(kReadTriesBeforeHolding);
 }
 
