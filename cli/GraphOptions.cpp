@@ -3,6 +3,7 @@
 #include "graph/GraphGeometry.h"
 #include "model/FrequencyTables.h"
 #include "model/ParamStore.h"
+#include "model/ProcessorMap.h"
 #include "presets/PresetFile.h"
 
 namespace vt::cli {
@@ -142,6 +143,14 @@ std::unique_ptr<ParamStore> LoadPageStore(const GraphOptions& o, QString* error)
     store->BuildDefaults();  // the group table
     if (!ReadPresetFile(o.file, store->ParamTable, error))
         return nullptr;
+    // The curves index the frequency and Q tables with the file's values: only a table the
+    // processor could hold is drawn.
+    QString problem;
+    if (!FitsProcessorMap(store->ParamTable, &problem)) {
+        if (error)
+            *error = QStringLiteral("%1 does not fit the processor: %2; nothing was drawn").arg(o.file, problem);
+        return nullptr;
+    }
     store->state.currentPage = o.page;
     store->state.effectView = static_cast<std::uint8_t>(o.view);
     store->state.bassMode = static_cast<std::uint8_t>(o.slot);

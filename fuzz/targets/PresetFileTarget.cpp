@@ -1,8 +1,9 @@
 // ReadPresetFile fed a file. Checks: a refused file leaves the table untouched and
-// says why; an accepted one is exactly a preset file's size, and its table written
-// out and read back is the same table.
+// says why; an accepted one is exactly a preset file's size, its table encoded again is
+// the file byte for byte, and the processor-map check takes it or names one reason.
 
 #include "FuzzTargets.h"
+#include "model/ProcessorMap.h"
 #include "presets/PresetFile.h"
 
 #include <QFile>
@@ -34,9 +35,10 @@ void PresetFileTarget(const std::uint8_t* data, std::size_t size)
     }
     VT_FUZZ_CHECK(qint64(size) == kPresetFileSize);
     // Encoded in memory: the file writer's own work is renaming a finished file over the old.
-    auto back = std::make_unique<SlotTable>();
-    VT_FUZZ_CHECK(DecodePresetTable(EncodePresetTable(*table), *back, &error));
-    VT_FUZZ_CHECK(*back == *table);
+    VT_FUZZ_CHECK(EncodePresetTable(*table) == QByteArray(reinterpret_cast<const char*>(data), qsizetype(size)));
+    QString problem;
+    if (!FitsProcessorMap(*table, &problem))
+        VT_FUZZ_CHECK(!problem.isEmpty() && !problem.contains(QLatin1Char('\n')));
 }
 
 } // namespace vt::fuzz

@@ -27,8 +27,6 @@ int LargestStoredValue()
     return largest;
 }
 
-int Clamp(int v, FieldRange r) { return std::clamp(v, r.min, r.max); }
-
 } // namespace
 
 FieldRange FrequencyIndexRange() { return {0, kFrequencyCount - 1}; }
@@ -51,19 +49,6 @@ bool InFieldRange(const ParamSlot& s)
         return ValueRange(s.kind).contains(s.value);
     return kBandFilterTypeRange.contains(s.filterType) && FrequencyIndexRange().contains(s.freqIndex)
         && BandGainRange().contains(s.gain) && QIndexRange().contains(s.qIndex) && QIndexRange().contains(s.sqIndex);
-}
-
-void ClampToFieldRange(ParamSlot& s)
-{
-    if (s.kind != KindEqBand) {
-        s.value = Clamp(s.value, ValueRange(s.kind));
-        return;
-    }
-    s.filterType = static_cast<std::uint8_t>(Clamp(s.filterType, kBandFilterTypeRange));
-    s.freqIndex = Clamp(s.freqIndex, FrequencyIndexRange());
-    s.gain = Clamp(s.gain, BandGainRange());
-    s.qIndex = Clamp(s.qIndex, QIndexRange());
-    s.sqIndex = Clamp(s.sqIndex, QIndexRange());
 }
 
 } // namespace vt

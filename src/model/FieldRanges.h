@@ -2,9 +2,10 @@
 
 // The range of every value field of a parameter, derived from the scales: what a
 // stored value may be before anything computes with it. Values that come from
-// outside (a preset file, the processor) are checked or brought into range here
-// and nowhere else, so the graph, the texts and the sliders only ever see values
-// their arithmetic is made for.
+// outside are checked against these (a read from the processor here, a preset file
+// against its addresses' scales in ProcessorMap.h) and refused, never bent into range,
+// so the graph, the texts and the sliders only ever see values their arithmetic is
+// made for.
 
 #include "model/ParamTypes.h"
 
@@ -35,7 +36,5 @@ FieldRange ValueRange(int kind);
 
 // Whether every field the parameter's kind uses lies in its range.
 bool InFieldRange(const ParamSlot& slot);
-// Brings every field the parameter's kind uses into its range (nearest end).
-void ClampToFieldRange(ParamSlot& slot);
 
 } // namespace vt

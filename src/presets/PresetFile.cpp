@@ -1,7 +1,6 @@
 #include "presets/PresetFile.h"
 
 #include "common/OutputTarget.h"
-#include "model/FieldRanges.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -83,12 +82,11 @@ bool DecodePresetTable(const QByteArray& bytes, SlotTable& table, QString* error
         return false;
     }
     const auto* p = reinterpret_cast<const uchar*>(bytes.constData());
-    for (int n = 0; n < kPresetRecordCount; ++n) {
-        ParamSlot s = GetRecord(p + n * kPresetRecordSize);
-        // A file may hold anything: nothing computes with a value off its scale.
-        ClampToFieldRange(s);
-        table[n % kSlotCount][n / kSlotCount] = s;
-    }
+    // Exactly what the file holds, off any scale or not: dump and diff show it, build gives
+    // it back. Whatever computes with the table or sends it checks it with FitsProcessorMap
+    // first and refuses it whole, rather than bending a value to the nearest end unseen.
+    for (int n = 0; n < kPresetRecordCount; ++n)
+        table[n % kSlotCount][n / kSlotCount] = GetRecord(p + n * kPresetRecordSize);
     return true;
 }
 

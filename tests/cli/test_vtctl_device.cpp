@@ -174,6 +174,31 @@ private slots:
         compareSides(path("back.VT"), preset);
     }
 
+    // Records the processor's map leaves undefined (the DISCO side of device-wide addresses,
+    // the addresses between groups) and the defaults slot are neither checked nor sent: a
+    // file holding garbage there uploads, and the processor holds the file's own settings.
+    void garbageOutsideTheProcessorsMapIsNeitherCheckedNorSent()
+    {
+        auto store = std::make_unique<ParamStore>();
+        store->BuildDefaults();
+        Scramble(store->ParamTable, 11);
+        SlotTable& t = store->ParamTable;
+        QVERIFY(!IsSet(t[kSlotSing][18].defined) && !IsSet(t[kSlotDisco][2560].defined));
+        t[kSlotSing][18].kind = KindEqBand;
+        t[kSlotSing][18].gain = -7;
+        t[kSlotSing][18].value = 99999;
+        t[kSlotDisco][2560].value = -1;
+        t[kSlotDefaults][0].gain = 123456;
+        const QString preset = path(QStringLiteral("garbage.VT"));
+        QVERIFY(WritePresetFile(preset, t));
+        QVERIFY(startEmulator({}));
+        const Run upload = vtctl({"upload", preset, "--mode", "2"});
+        QVERIFY2(upload.status == 0, upload.err.constData());
+        QCOMPARE(vtctl({"recall", "2"}).status, 0);
+        QCOMPARE(vtctl({"read", "-o", path("back.VT")}).status, 0);
+        compareSides(path("back.VT"), preset);
+    }
+
     // An edit reaches the working set; saved into the current mode it is read back.
     void setAndSaveMode()
     {
@@ -553,6 +578,11 @@ for word in "${COMPREPLY[@]}"; do eval "printf '%s
         QTest::addColumn<int>("address");
         QTest::addColumn<int>("value");
         QTest::addColumn<QString>("problem");
+        // Once brought silently to 0 and +25 dB on reading, and sent.
+        QTest::newRow("master volume -5") << kSlotSing << 2560 << -5
+                                          << "Masters and pages: Music master volume (address 2560, SING): its value is -5, outside the range 0 .. 80";
+        QTest::newRow("band gain 9999") << kSlotSing << 0 << 9999
+                                        << "Music page: EQ1 gain (address 0, SING): its gain is 9999, outside the range 0 .. 500";
         QTest::newRow("master volume 900") << kSlotSing << 2560 << 900
                                            << "Masters and pages: Music master volume (address 2560, SING): its value is 900, outside the range 0 .. 80";
         QTest::newRow("master volume 81") << kSlotSing << 2560 << 81
@@ -571,7 +601,9 @@ for word in "${COMPREPLY[@]}"; do eval "printf '%s
         auto store = std::make_unique<ParamStore>();
         store->BuildDefaults();
         auto table = std::make_unique<SlotTable>(store->ParamTable);
-        (*table)[slot][address].value = value;
+        // A band's value is its gain.
+        int ParamSlot::*field = (*table)[slot][address].kind == KindEqBand ? &ParamSlot::gain : &ParamSlot::value;
+        (*table)[slot][address].*field = value;
         const QString file = path(QStringLiteral("beyond.VT"));
         QVERIFY(WritePresetFile(file, *table));
 
@@ -584,7 +616,7 @@ for word in "${COMPREPLY[@]}"; do eval "printf '%s
         QCOMPARE(vtctl({"read", "-o", path("after.VT")}).status, 0);
         SlotTable after;
         QVERIFY(ReadPresetFile(path("after.VT"), after));
-        QCOMPARE(after[slot][address].value, store->ParamTable[slot][address].value);
+        QCOMPARE(after[slot][address].*field, store->ParamTable[slot][address].*field);
         cleanup();
 
         QProcess refused;

@@ -102,30 +102,38 @@ private slots:
     }
 
     // A hostile file: a gain near the 32-bit minimum, a frequency and a Q beyond their
-    // tables, a filter type no list offers. The curves are those of the values at the
-    // nearest ends of their scales: finite, band 0 a -25 dB cut.
-    void valuesOffTheirScalesDrawAtTheirEnds()
+    // tables. Nothing is drawn from values the processor would refuse: one line naming the
+    // first of them, exit 2, no curve.
+    void valuesOffTheirScalesAreRefused_data()
     {
+        QTest::addColumn<int>("band");
+        QTest::addColumn<QString>("problem");
+        QTest::newRow("gain") << 0 << "(address 0, SING): its gain is -2147483647, outside the range 0 .. 500";
+        QTest::newRow("frequency") << 1 << "(address 1, SING): its frequency index is 99999, outside the range 0 .. 362";
+        QTest::newRow("Q") << 2 << "(address 2, SING): its Q index is -5, outside the range 0 .. 100";
+    }
+    void valuesOffTheirScalesAreRefused()
+    {
+        QFETCH(int, band);
+        QFETCH(QString, problem);
         auto store = std::make_unique<ParamStore>();
         store->BuildDefaults();
-        SlotTable& t = store->ParamTable;
-        t[kSlotSing][0].gain = INT32_MIN + 1;
-        t[kSlotSing][1].freqIndex = 99999;
-        t[kSlotSing][2].qIndex = -5;
-        t[kSlotSing][3].filterType = 249;
+        ParamSlot& s = store->ParamTable[kSlotSing][band];
+        if (band == 0)
+            s.gain = INT32_MIN + 1;
+        else if (band == 1)
+            s.freqIndex = 99999;
+        else
+            s.qIndex = -5;
         const QString hostile = dir.filePath(QStringLiteral("hostile.VT"));
-        QVERIFY(WritePresetFile(hostile, t));
+        QVERIFY(WritePresetFile(hostile, store->ParamTable));
         const Run r = Vtctl({hostile, QStringLiteral("--page"), QStringLiteral("0"), QStringLiteral("--width"),
                              QStringLiteral("245")});
-        QCOMPARE(r.status, 0);
-        QCOMPARE(r.lines.size(), 1 + 200);
-        double deepest = 0;
-        for (int i = 1; i < r.lines.size(); ++i) {
-            for (double v : Numbers(r.lines[i]))
-                QVERIFY(std::isfinite(v));
-            deepest = std::min(deepest, Numbers(r.lines[i])[1]);
-        }
-        QVERIFY(std::abs(deepest + 25.0) < 0.2);
+        QCOMPARE(r.status, 2);
+        QVERIFY(r.lines.isEmpty());
+        QVERIFY2(r.err.contains(QStringLiteral("does not fit the processor: Music page: EQ%1 ").arg(band + 1).toUtf8())
+                     && r.err.contains(problem.toUtf8()) && r.err.endsWith("; nothing was drawn\n"),
+                 r.err.constData());
     }
 
     void effectViews_data()

@@ -79,6 +79,32 @@ private slots:
                               "slot 0 address 2598 value 5 8"}));
     }
 
+    // dump and diff show what a file holds, values the processor would refuse included:
+    // two files apart only at 2560 (100000 and 200000) differ there, and each dumps its own.
+    void dumpAndDiffShowWhatTheFileHolds()
+    {
+        auto store = std::make_unique<ParamStore>();
+        store->BuildDefaults();
+        store->ParamTable[kSlotSing][2560].value = 100000;
+        store->ParamTable[kSlotSing][0].gain = 9999;
+        QVERIFY(WritePresetFile(path("a.VT"), store->ParamTable));
+        store->ParamTable[kSlotSing][2560].value = 200000;
+        QVERIFY(WritePresetFile(path("b.VT"), store->ParamTable));
+
+        const Run differ = RunVtctl({"diff", path("a.VT"), path("b.VT")});
+        QCOMPARE(differ.status, 1);
+        QCOMPARE(differ.out, QByteArray("slot 0 address 2560 value 100000 200000\n"));
+
+        const Run dump = RunVtctl({"dump", path("a.VT")});
+        QCOMPARE(dump.status, 0);
+        QMap<int, QJsonObject> sing;
+        for (const QJsonValue& v : QJsonDocument::fromJson(dump.out).array())
+            if (v.toObject().value("slot").toInt() == kSlotSing)
+                sing.insert(v.toObject().value("address").toInt(), v.toObject());
+        QCOMPARE(sing.value(2560).value("value").toInt(), 100000);
+        QCOMPARE(sing.value(0).value("gain").toInt(), 9999);
+    }
+
     void badInputIsOneLineAndStatusTwo_data()
     {
         QTest::addColumn<QStringList>("args");

@@ -329,15 +329,18 @@ private slots:
         QCOMPARE(other.WorkingSet().at(0, 17).value, Processor().WorkingSet().at(0, 17).value);
         table->ParamTable.at(0, 8).kind = KindEqBand;
 
-        // A value off its scale comes in at the nearest end; a file of the wrong size is
-        // refused and changes nothing.
+        // A value off its scale is refused whole, never stored at the nearest end; so is a
+        // file of the wrong size. Neither changes anything.
         table->ParamTable.at(0, 17).value = 70000;
         QVERIFY(WritePresetFile(path, table->ParamTable));
-        QVERIFY2(p.LoadPreset(path, &error), qPrintable(error));
-        QCOMPARE(p.WorkingSet().at(0, 17).value, ValueRange(KindPlain).max);
+        QVERIFY(!p.LoadPreset(path, &error));
+        QVERIFY2(error.contains(QStringLiteral("(address 17, SING): its value is 70000, outside the range 0 .. %1")
+                                    .arg(ValueRange(KindPlain).max)),
+                 qPrintable(error));
+        QCOMPARE(p.WorkingSet().at(0, 17).value, 123);
         QFile::resize(path, 1000);
         QVERIFY(!p.LoadPreset(path, &error));
-        QCOMPARE(p.WorkingSet().at(0, 17).value, ValueRange(KindPlain).max);
+        QCOMPARE(p.WorkingSet().at(0, 17).value, 123);
     }
 
     void outputPipePacing()

@@ -522,6 +522,9 @@ private slots:
         QTest::newRow("random bytes") << "random";
         QTest::newRow("a plain item made a band") << "kind";
         QTest::newRow("a master volume beyond its scale") << "scale";
+        // Values once brought silently to the ends of their fields (0, +25 dB) and sent.
+        QTest::newRow("a master volume below zero") << "negative";
+        QTest::newRow("a band gain of 9999") << "gain";
     }
     void aFileThatDoesNotFitTheProcessorIsRefused()
     {
@@ -541,6 +544,10 @@ private slots:
             auto table = std::make_unique<SlotTable>(f.store().ParamTable);
             if (content == QLatin1String("kind"))
                 (*table)[kSlotSing][2560].kind = KindEqBand;
+            else if (content == QLatin1String("negative"))
+                (*table)[kSlotSing][2560].value = -5;
+            else if (content == QLatin1String("gain"))
+                (*table)[kSlotSing][0].gain = 9999;
             else
                 (*table)[kSlotSing][2560].value = 81;  // the slider ends at 80
             QVERIFY(WritePresetFile(path, *table));
@@ -560,6 +567,14 @@ private slots:
         if (content == QLatin1String("scale"))
             QVERIFY2(f.rig.notifier.all.first().contains("Masters and pages: Music master volume (address 2560, SING): its "
                                                          "value is 81, outside the range 0 .. 80"),
+                     qPrintable(f.rig.notifier.all.first()));
+        if (content == QLatin1String("negative"))
+            QVERIFY2(f.rig.notifier.all.first().contains("Masters and pages: Music master volume (address 2560, SING): its "
+                                                         "value is -5, outside the range 0 .. 80. Nothing was sent."),
+                     qPrintable(f.rig.notifier.all.first()));
+        if (content == QLatin1String("gain"))
+            QVERIFY2(f.rig.notifier.all.first().contains("Music page: EQ1 gain (address 0, SING): its gain is 9999, outside "
+                                                         "the range 0 .. 500. Nothing was sent."),
                      qPrintable(f.rig.notifier.all.first()));
         QCOMPARE(f.Codes(), QList<int>{});
         QVERIFY(EncodePresetTable(f.store().TransferTable) == transfer);

@@ -1,5 +1,5 @@
-#include "model/FieldRanges.h"
 #include "model/ParamStore.h"
+#include "model/ProcessorMap.h"
 #include "presets/PresetDialogs.h"
 #include "presets/PresetFile.h"
 #include "presets/SavePresetFlow.h"
@@ -71,11 +71,14 @@ private slots:
     }
 
     // A hostile file: values off their scales (a band gain near the 32-bit minimum, a
-    // frequency index beyond the table) come in at the nearest end of their range.
-    void valuesOffTheirScaleAreBroughtIntoRange_data()
+    // frequency index beyond the table) are read exactly as the file holds them, never
+    // bent into range unseen; the processor-map check then refuses the table, naming the
+    // address, and takes it where every value is on its scale.
+    void valuesAreReadAsHeldAndCheckedOnTheirScale_data()
     {
+        QTest::addColumn<int>("address");
         QTest::addColumn<ParamSlot>("written");
-        QTest::addColumn<ParamSlot>("read");
+        QTest::addColumn<bool>("fits");
         const auto band = [](int type, int freq, int gain, int q, int sq) {
             ParamSlot s;
             s.kind = KindEqBand;
@@ -94,29 +97,38 @@ private slots:
             s.value = value;
             return s;
         };
-        QTest::newRow("gain near the minimum") << band(0, 205, INT32_MIN + 1, 16, 10) << band(0, 205, 0, 16, 10);
-        QTest::newRow("gain near the maximum") << band(0, 205, INT32_MAX, 16, 10) << band(0, 205, 500, 16, 10);
-        QTest::newRow("music band +15 dB") << band(0, 205, 400, 16, 10) << band(0, 205, 400, 16, 10);
-        QTest::newRow("frequency beyond the table") << band(1, 32499, 250, 16, 10) << band(1, 362, 250, 16, 10);
-        QTest::newRow("negative Q") << band(2, 205, 250, -7, -1) << band(2, 205, 250, 0, 0);
-        // Filter types beyond the strips' three are low shelves the processor may carry: kept,
+        QTest::newRow("gain near the minimum") << 7 << band(0, 205, INT32_MIN + 1, 16, 10) << false;
+        QTest::newRow("gain near the maximum") << 7 << band(0, 205, INT32_MAX, 16, 10) << false;
+        QTest::newRow("gain 9999") << 7 << band(0, 205, 9999, 16, 10) << false;
+        QTest::newRow("music band +15 dB") << 7 << band(0, 205, 400, 16, 10) << true;
+        QTest::newRow("frequency beyond the table") << 7 << band(1, 32499, 250, 16, 10) << false;
+        QTest::newRow("negative Q") << 7 << band(2, 205, 250, -7, -1) << false;
+        // Filter types beyond the strips' three are low shelves the processor may carry,
         // up to what a wire byte can hold.
-        QTest::newRow("an unusual filter type") << band(249, 205, 250, 101, 10) << band(249, 205, 250, 100, 10);
-        QTest::newRow("a filter type no wire byte carries") << band(255, 205, 250, 16, 10) << band(249, 205, 250, 16, 10);
-        QTest::newRow("master volume") << item(KindPlain, 62499) << item(KindPlain, 900);
-        QTest::newRow("negative value") << item(KindPlain, -3) << item(KindPlain, 0);
-        QTest::newRow("low-pass frequency") << item(KindLowPass, 5000) << item(KindLowPass, 362);
+        QTest::newRow("an unusual filter type") << 7 << band(249, 205, 250, 16, 10) << true;
+        QTest::newRow("a filter type no wire byte carries") << 7 << band(255, 205, 250, 16, 10) << false;
+        QTest::newRow("master volume 62499") << 2560 << item(KindPlain, 62499) << false;
+        QTest::newRow("master volume -5") << 2560 << item(KindPlain, -5) << false;
+        QTest::newRow("master volume 80") << 2560 << item(KindPlain, 80) << true;
+        QTest::newRow("negative value") << 17 << item(KindPlain, -3) << false;
+        QTest::newRow("low-pass frequency") << 16 << item(KindLowPass, 5000) << false;
     }
-    void valuesOffTheirScaleAreBroughtIntoRange()
+    void valuesAreReadAsHeldAndCheckedOnTheirScale()
     {
+        QFETCH(int, address);
         QFETCH(ParamSlot, written);
-        QFETCH(ParamSlot, read);
-        SlotTable t;
-        t[0][7] = written;
+        QFETCH(bool, fits);
+        SlotTable& t = store->ParamTable;
+        written.perBassMode = t[kSlotSing][address].perBassMode;
+        t[kSlotSing][address] = written;
         QVERIFY(WritePresetFile(path("hostile.VT"), t));
         SlotTable back;
         QVERIFY(ReadPresetFile(path("hostile.VT"), back));
-        QVERIFY(back[0][7] == read);
+        QVERIFY(back == t);
+        QString problem;
+        QCOMPARE(FitsProcessorMap(back, &problem), fits);
+        if (!fits)
+            QVERIFY2(problem.contains(QStringLiteral("(address %1, SING)").arg(address)), qPrintable(problem));
     }
 
     void recordsSitAtTheirOffsets()
@@ -217,8 +229,8 @@ private slots:
     }
 
     // Random bytes of the right size decode without touching anything outside the table
-    // into values on their scales, which then survive a write and a read unchanged; any
-    // other size is refused.
+    // into records that encode back to the same bytes, and the processor-map check refuses
+    // them with one line naming an address; any other size is refused.
     void randomInputNeverBreaksTheReader()
     {
         QRandomGenerator rng(1234);
@@ -232,12 +244,11 @@ private slots:
             QCOMPARE(ok, size == kPresetFileSize);
             if (!ok)
                 continue;
-            for (int slot = 0; slot < kSlotCount; ++slot)
-                for (int a = 0; a < kAddressCount; ++a)
-                    QVERIFY(InFieldRange(table[slot][a]));
-            SlotTable again;
-            QVERIFY(DecodePresetTable(EncodePresetTable(table), again));
-            QVERIFY(again == table);
+            QVERIFY(EncodePresetTable(table) == bytes);
+            QString problem;
+            QVERIFY(!FitsProcessorMap(table, &problem));
+            QVERIFY2(problem.contains(QLatin1String("(address ")) && !problem.contains(QLatin1Char('\n')),
+                     qPrintable(problem));
         }
     }
 };
