@@ -5,6 +5,7 @@
 #include "RecordFields.h"
 #include "ShownText.h"
 #include "model/ParamStore.h"
+#include "model/ProcessorMap.h"
 #include "presets/PresetFile.h"
 
 #include <QFile>
@@ -163,6 +164,13 @@ int RunBuild(const QStringList& args)
         return Fail(ExitBadInput, error);
     if (!WritePresetFile(output, table, &error))
         return Fail(ExitBadInput, error);
+    // Written all the same: `dump --all | build` gives back any file byte for byte, one
+    // being mended by hand included. But the user learns now, not at the upload, that
+    // the processor will not take it.
+    QString problem;
+    if (!FitsProcessorMap(table, &problem))
+        return Fail(ExitOk, QStringLiteral("%1 does not fit the processor: %2; it was written, but it will not upload")
+                         .arg(output, problem));
     return ExitOk;
 }
 

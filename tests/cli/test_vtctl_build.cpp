@@ -43,22 +43,38 @@ class TestVtctlBuild : public QObject {
     QString path(const QString& name) const { return dir.filePath(name); }
 
 private slots:
-    // A file with the edits, dumped and built again, is the same file byte for byte.
+    // A file with the edits, dumped and built again, is the same file byte for byte, values
+    // the processor would refuse included. Such a file is written all the same, with one
+    // line on stderr naming the first setting that will not upload.
     void dumpThenBuildGivesTheSameFile_data()
     {
         QTest::addColumn<Edits>("edits");
         QTest::addColumn<bool>("all");
-        QTest::newRow("defaults") << Edits{} << false;
-        QTest::newRow("defaults, every record") << Edits{} << true;
+        QTest::addColumn<QString>("refusal");  // empty: the file will upload
+        QTest::newRow("defaults") << Edits{} << false << QString();
+        QTest::newRow("defaults, every record") << Edits{} << true << QString();
         QTest::newRow("band gain and frequency")
-            << Edits{{1, 7, &ParamSlot::gain, 300}, {1, 7, &ParamSlot::freqIndex, 12}} << false;
-        QTest::newRow("plain value, SING side") << Edits{{0, 2598, &ParamSlot::value, 8}} << false;
-        QTest::newRow("record the defaults leave undefined") << Edits{{2, 2999, &ParamSlot::qIndex, 77}} << true;
+            << Edits{{1, 7, &ParamSlot::gain, 300}, {1, 7, &ParamSlot::freqIndex, 12}} << false << QString();
+        QTest::newRow("plain value, SING side") << Edits{{0, 2598, &ParamSlot::value, 8}} << false << QString();
+        QTest::newRow("record the defaults leave undefined") << Edits{{2, 2999, &ParamSlot::qIndex, 77}} << true
+                                                             << QString();
+        // Nothing reads or sends a record the processor's map leaves undefined: whatever it holds.
+        QTest::newRow("garbage in an undefined record")
+            << Edits{{0, 2999, &ParamSlot::value, -12345}, {1, 2999, &ParamSlot::gain, 777777}} << true << QString();
+        const QString master = QStringLiteral("Masters and pages: Music master volume (address 2560, SING): its value is %1, "
+                                              "outside the range 0 .. 80");
+        QTest::newRow("master volume 81") << Edits{{0, 2560, &ParamSlot::value, 81}} << false << master.arg(81);
+        QTest::newRow("master volume -5") << Edits{{0, 2560, &ParamSlot::value, -5}} << false << master.arg(-5);
+        QTest::newRow("master volume 100000") << Edits{{0, 2560, &ParamSlot::value, 100000}} << true
+                                              << master.arg(100000);
+        QTest::newRow("band gain 9999") << Edits{{0, 0, &ParamSlot::gain, 9999}} << false
+                                        << "Music page: EQ1 gain (address 0, SING): its gain is 9999, outside the range 0 .. 500";
     }
     void dumpThenBuildGivesTheSameFile()
     {
         QFETCH(Edits, edits);
         QFETCH(bool, all);
+        QFETCH(QString, refusal);
         auto store = std::make_unique<ParamStore>();
         store->BuildDefaults();
         for (const Edit& e : edits)
@@ -70,7 +86,12 @@ private slots:
         QFile::remove(path("b.VT"));
         const Run build = RunVtctl({"build", "-", "-o", path("b.VT")}, dump.out);
         QCOMPARE(build.status, 0);
-        QVERIFY(build.err.isEmpty());
+        if (refusal.isEmpty())
+            QVERIFY2(build.err.isEmpty(), build.err.constData());
+        else
+            QCOMPARE(QString::fromUtf8(build.err),
+                     QStringLiteral("vtctl: %1 does not fit the processor: %2; it was written, but it will not upload\n")
+                         .arg(path("b.VT"), refusal));
         QVERIFY(Contents(path("a.VT")) == Contents(path("b.VT")));
     }
 
