@@ -65,7 +65,7 @@ mdiMain::mdiMain(ParamStore& store, QWidget* parent)
         a->setCheckable(true);
         a->setData(code);
         languages->addAction(a);
-        connect(a, &QAction::triggered, this, [this, code] { emit languageChosen(code); });
+        connect(a, &QAction::triggered, this, [this, code = code] { emit languageChosen(code); });
     }
     connect(commLog_, &QAction::triggered, this, [this] {
         if (loaded())
