@@ -21,14 +21,6 @@ constexpr std::array<Measure, 5> kMeasures{{
 
 } // namespace
 
-QStringList StartupMeasures::Names()
-{
-    QStringList names;
-    for (const Measure& m : kMeasures)
-        names << QString::fromLatin1(m.name);
-    return names;
-}
-
 StartupMeasures StartupMeasures::Without(const QString& without)
 {
     StartupMeasures measures;

@@ -22,8 +22,6 @@ struct StartupMeasures {
     // other pages' images once the first page is shown).
     bool skinAhead = true;
 
-    // The names of the measures, as VELTRANE_STARTUP_WITHOUT takes them.
-    static QStringList Names();
     // All on, less the ones `without` names (comma-separated; unknown names are ignored, so
     // that a benchmark of a newer program can drive an older one).
     static StartupMeasures Without(const QString& without);

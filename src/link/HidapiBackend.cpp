@@ -47,14 +47,7 @@ public:
         ++writersWaiting_;
         free_.wait(lock, [this] { return !busy_; });
         --writersWaiting_;
-        busy_ = true;
-        lock.unlock();
-        auto result = call();
-        lock.lock();
-        busy_ = false;
-        lock.unlock();
-        free_.notify_all();
-        return result;
+        return Hold(lock, call);
     }
     // Runs call with the handle to itself once no write waits.
     template <typename Call>
@@ -62,6 +55,14 @@ public:
     {
         std::unique_lock lock(mutex_);
         free_.wait(lock, [this] { return !busy_ && writersWaiting_ == 0; });
+        return Hold(lock, call);
+    }
+
+private:
+    // The turn is this caller's: the handle is held for the call, then given to the next.
+    template <typename Call>
+    auto Hold(std::unique_lock<std::mutex>& lock, Call& call)
+    {
         busy_ = true;
         lock.unlock();
         auto result = call();
@@ -72,7 +73,6 @@ public:
         return result;
     }
 
-private:
     std::mutex mutex_;
     std::condition_variable free_;
     bool busy_ = false;

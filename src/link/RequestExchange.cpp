@@ -110,31 +110,12 @@ void RequestExchange::sendAttempt(Request& request)
 
 void RequestExchange::ReplyArrived(const QByteArray& payload)
 {
-    if (owed_ > 0)
-        --owed_;
-    if (!active_ || !awaiting_)
-        return;  // a late reply between requests: it was owed, now it has come
-    if (flushing_) {
-        // Taken in, whatever it answers. When every frame sent so far has had its reply
-        // the flush ends at once; otherwise after a silence.
-        ++flushReplies_;
-        if (owed_ == 0) {
-            timeOuter_->stop();
-            awaiting_ = false;
-            flushEnded(true);
-            return;
-        }
-        timeOuter_->start();
+    // A late reply between requests was owed, and now it has come.
+    if (TakenOutsideARequest())
         return;
-    }
     Request& request = *active_;
     if (request.stale > 0) {
-        --request.stale;
-        ++request.thrownSinceSend;
-        request.doubted = true;
-        ++repliesRefused_;
-        // A full time-out of silence from here on means the reply was the request's own.
-        timeOuter_->start();
+        TakeStale(request);
         return;
     }
     timeOuter_->stop();
@@ -147,31 +128,44 @@ void RequestExchange::ReplyArrived(const QByteArray& payload)
 
 void RequestExchange::ReplyCorrupted()
 {
+    if (TakenOutsideARequest())
+        return;
+    Request& request = *active_;
+    // In order, it answered an earlier frame: as good as a stale reply taken. Otherwise it
+    // was the request's own: its time-out sends it again.
+    if (request.stale > 0)
+        TakeStale(request);
+}
+
+bool RequestExchange::TakenOutsideARequest()
+{
     if (owed_ > 0)
         --owed_;
     if (!active_ || !awaiting_)
-        return;
-    if (flushing_) {
-        ++flushReplies_;
-        if (owed_ == 0) {
-            timeOuter_->stop();
-            awaiting_ = false;
-            flushEnded(true);
-            return;
-        }
-        timeOuter_->start();
-        return;
+        return true;
+    if (!flushing_)
+        return false;
+    // Taken in, whatever it answers. When every frame sent so far has had its reply the
+    // flush ends at once; otherwise after a silence.
+    ++flushReplies_;
+    if (owed_ == 0) {
+        timeOuter_->stop();
+        awaiting_ = false;
+        flushEnded(true);
+        return true;
     }
-    Request& request = *active_;
-    if (request.stale > 0) {
-        // In order, it answered an earlier frame: as good as a stale reply taken.
-        --request.stale;
-        ++request.thrownSinceSend;
-        request.doubted = true;
-        ++repliesRefused_;
-        timeOuter_->start();
-    }
-    // Otherwise it was the request's own: its time-out sends it again.
+    timeOuter_->start();
+    return true;
+}
+
+void RequestExchange::TakeStale(Request& request)
+{
+    --request.stale;
+    ++request.thrownSinceSend;
+    request.doubted = true;
+    ++repliesRefused_;
+    // A full time-out of silence from here on means the reply was the request's own.
+    timeOuter_->start();
 }
 
 void RequestExchange::FrameSentAside()

@@ -121,6 +121,11 @@ private:
     // The flush is over: counted (every reply came) or after a silence; the request goes out again.
     void flushEnded(bool counted);
     void endFlush();
+    // A reply (good or corrupted) counted as come; true when it was taken here, outside the
+    // request on the wire (between requests or by a flush).
+    bool TakenOutsideARequest();
+    // A reply in order to an earlier frame of the request on the wire: thrown away, in doubt.
+    void TakeStale(Request& request);
 
     Hooks hooks_;
     int tries_;
